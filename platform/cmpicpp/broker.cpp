@@ -1,0 +1,75 @@
+#include "cmpicpp/broker.h"
+
+#include "cmpicpp/broker_calls.h"
+#include "cmpicpp/from_broker.h"
+#include "cmpicpp/to_broker.h"
+
+namespace CmpiCpp {
+namespace {
+
+constexpr const char** allProperties = nullptr;
+
+} // namespace
+
+void check(const CMPIStatus& status, const char* slot) {
+    if (status.rc == CMPI_RC_OK) {
+        return;
+    }
+    const bool hasMessage = status.msg != nullptr && status.msg->hdl != nullptr;
+    const char* message = hasMessage ? status.msg->ft->getCharPtr(status.msg, nullptr) : nullptr;
+    throw CmpiStatus(static_cast<CmpiRC>(status.rc),
+                     std::string(slot) + " failed" + (message ? std::string(": ") + message : ""));
+}
+
+void CmpiMBService::deliverIndication(const CmpiContext& context, const CmpiName& nameSpace,
+                                      const CmpiInstance& indication) const {
+    const CMPIBroker* broker = raw(broker_);
+    BrokerObjects objects(broker);
+    check(broker->bft->deliverIndication(broker, raw(context), nameSpace.c_str(), objects.make(indication)),
+          "deliverIndication");
+}
+
+std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& context,
+                                                       const CmpiObjectPath& classPath) const {
+    const CMPIBroker* broker = raw(broker_);
+    BrokerObjects objects(broker);
+    const CMPIEnumeration* answers =
+        callForObject("enumerateInstances", broker->bft->enumerateInstances, broker, raw(context),
+                      objects.make(classPath), allProperties);
+    std::vector<CmpiInstance> instances;
+    while (call("hasNext", answers->ft->hasNext, answers) != 0) {
+        const CMPIData answer = call("getNext", answers->ft->getNext, answers);
+        if (answer.type == CMPI_instance && hasValue(answer)) {
+            instances.push_back(fromBroker(*answer.value.inst, classPath.getNameSpace()));
+        }
+    }
+    return instances;
+}
+
+CmpiInstance CmpiMBService::getInstance(const CmpiContext& context, const CmpiObjectPath& path) const {
+    const CMPIBroker* broker = raw(broker_);
+    BrokerObjects objects(broker);
+    const CMPIInstance* answer = callForObject("getInstance", broker->bft->getInstance, broker, raw(context),
+                                               objects.make(path), allProperties);
+    // The caller's own path, since a broker's may lack the host and has its keys in any order.
+    return fromBroker(*answer, path);
+}
+
+void CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path,
+                                 const CmpiName& method, const CmpiArgs& arguments) const {
+    const CMPIBroker* broker = raw(broker_);
+    BrokerObjects objects(broker);
+    const CMPIObjectPath* target = objects.make(path);
+    const CMPIArgs* in = objects.make(arguments);
+    CMPIArgs* out = objects.make(CmpiArgs());
+    call("invokeMethod", broker->bft->invokeMethod, broker, raw(context), target, method.c_str(), in, out);
+}
+
+bool CmpiMBService::classPathIsA(const CmpiObjectPath& path, const CmpiName& className) const {
+    const CMPIBroker* broker = raw(broker_);
+    BrokerObjects objects(broker);
+    return call("classPathIsA", broker->eft->classPathIsA, broker, objects.make(path), className.c_str()) !=
+           0;
+}
+
+} // namespace CmpiCpp

@@ -1,0 +1,24 @@
+// Copies broker objects, which die with the request, into plain values. Not for the layers above.
+#pragma once
+
+#include "cmpi/cmpi.h"
+#include "cmpicpp/instance.h"
+#include "cmpicpp/name.h"
+#include "cmpicpp/object_path.h"
+
+namespace CmpiCpp {
+
+/// Tests bits, since a good value's state need not be 0: a key's is CMPI_keyValue.
+bool hasValue(const CMPIData& data);
+
+/// A path without a namespace gets `nameSpace`. The host is left out, and so are null keys.
+CmpiObjectPath fromBroker(const CMPIObjectPath& path, const CmpiName& nameSpace = {});
+
+/// The instance under its own path, or under the one given. Null properties are left out.
+CmpiInstance fromBroker(const CMPIInstance& instance, const CmpiName& nameSpace);
+CmpiInstance fromBroker(const CMPIInstance& instance, const CmpiObjectPath& path);
+
+/// Null arguments are left out.
+CmpiArgs fromBroker(const CMPIArgs& arguments, const CmpiName& nameSpace);
+
+} // namespace CmpiCpp
