@@ -4,7 +4,6 @@
 #include "cmpicpp/object_path.h"
 #include "cmpicpp/status.h"
 
-#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +22,12 @@ using CmpiArray = std::vector<std::optional<Element>>;
 using Uint16Array = CmpiArray<std::uint16_t>;
 using StringArray = CmpiArray<std::string>;
 
+template <class T, class Variant>
+inline constexpr bool isAlternative = false;
+
+template <class T, class... Types>
+inline constexpr bool isAlternative<T, std::variant<Types...>> = (std::is_same_v<T, Types> || ...);
+
 /// One CIM value. Its CIM type is exactly that of the C++ value it is made from, and object managers refuse
 /// a property of another type than the MOF's: a plain `5` is a sint32, `std::uint16_t{5}` a uint16, and an
 /// enumerator has its enumeration's underlying type.
@@ -37,8 +42,7 @@ public:
 
     // NOLINTBEGIN(google-explicit-constructor): a property is added as its value.
     template <class T>
-    CmpiData(T value) requires(std::constructible_from<Value, std::in_place_type_t<T>, T>)
-        : value_(std::in_place_type<T>, std::move(value)) {}
+    CmpiData(T value) requires(isAlternative<T, Value>) : value_(std::in_place_type<T>, std::move(value)) {}
 
     template <class Enumeration>
     CmpiData(Enumeration value) requires(std::is_enum_v<Enumeration>)

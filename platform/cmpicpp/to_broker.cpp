@@ -50,7 +50,7 @@ class BrokerObjects::Value {
 public:
     template <class... Types>
     Value(BrokerObjects& objects, const std::variant<Types...>& value) : objects_(objects) {
-        std::visit([this](const auto& held) { set(held); }, value);
+        std::visit([this](const auto& held) { this->set(held); }, value);
     }
 
     Value(const Value&) = delete;

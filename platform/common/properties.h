@@ -1,0 +1,76 @@
+// Groups of properties that many classes publish alike.
+#pragma once
+
+#include "common/cim.h"
+#include "common/operational_status.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace ZOT {
+
+/// One row of a class's status table.
+struct Status {
+    operationalStatus code;
+    HealthState health;
+    std::string_view description;
+};
+
+constexpr Status okStatus(std::string_view description) {
+    return {operationalStatus::ok, HealthState::ok, description};
+}
+
+constexpr Status degradedStatus(std::string_view description) {
+    return {operationalStatus::degraded, HealthState::degraded, description};
+}
+
+constexpr Status unknownStatus(std::string_view description) {
+    return {operationalStatus::unknown, HealthState::unknown, description};
+}
+
+/// The second elements of OperationalStatus and StatusDescriptions: the hardware's own code and its text.
+struct ExtendedStatus {
+    std::optional<std::uint16_t> code;
+    std::optional<std::string> description;
+};
+
+/// Where HealthState stands, next to OperationalStatus and StatusDescriptions.
+enum class Health { first, between, last };
+
+void addStatus(CmpiInstance& instance, const Status& status, Health place = Health::first);
+void addStatus(CmpiInstance& instance, const Status& status, const std::optional<ExtendedStatus>& extended,
+               Health place = Health::first);
+
+/// EnabledDefault, EnabledState and RequestedState of an element that cannot be switched on or off.
+void addEnabledState(CmpiInstance& instance);
+
+enum class VersionNumbers { majorAndMinor, withRevision };
+
+/// Those numbers that can be read from the version; none if it is not a valid one.
+void addVersionNumbers(CmpiInstance& instance, std::string_view version,
+                       VersionNumbers numbers = VersionNumbers::majorAndMinor);
+
+/// Adds the property only if its getter delivered a value.
+template <class T>
+void addIfDelivered(CmpiInstance& instance, const char* name, std::optional<T> value) {
+    if (value) {
+        instance.addProperty(name, std::move(*value));
+    }
+}
+
+void addUnlessEmpty(CmpiInstance& instance, const char* name, const std::string& text);
+
+/// The hardware's codes are ints; CIM carries their low 16 bits.
+constexpr std::uint16_t toUint16(std::int64_t code) {
+    return static_cast<std::uint16_t>(code);
+}
+
+template <class T>
+constexpr std::optional<std::uint16_t> toUint16(std::optional<T> code) {
+    return code ? std::optional(toUint16(*code)) : std::nullopt;
+}
+
+} // namespace ZOT

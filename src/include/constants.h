@@ -1,0 +1,11 @@
+// Names that both providers share. The provider namespace and the computer system's class are ZOTUtil's.
+#pragma once
+
+#include <string_view>
+
+namespace ZOT {
+
+inline constexpr std::string_view performWorkMethodName = "PerformWork";
+inline constexpr std::string_view companyName = "Korvane Vistal Company";
+
+} // namespace ZOT
