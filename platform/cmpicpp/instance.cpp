@@ -74,6 +74,10 @@ void CmpiArgs::addArg(CmpiName name, CmpiData data) {
     set(arguments_, std::move(name), std::move(data));
 }
 
+const CmpiData* CmpiArgs::findArg(const CmpiName& name) const {
+    return find(arguments_, name);
+}
+
 const CmpiData& CmpiArgs::getArg(const CmpiName& name) const {
     return get(arguments_, name);
 }

@@ -50,6 +50,9 @@ class CmpiArgs {
 public:
     void addArg(CmpiName name, CmpiData data);
 
+    /// Null when there is none.
+    const CmpiData* findArg(const CmpiName& name) const;
+
     /// Throws "no such property" when there is none.
     const CmpiData& getArg(const CmpiName& name) const;
 

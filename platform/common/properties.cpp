@@ -52,6 +52,12 @@ void addVersionNumbers(CmpiInstance& instance, std::string_view version, Version
     }
 }
 
+void addToEach(CmpiInstance& instance, std::initializer_list<const char*> names, const CmpiData& value) {
+    for (const char* name : names) {
+        instance.addProperty(name, value);
+    }
+}
+
 void addUnlessEmpty(CmpiInstance& instance, const char* name, const std::string& text) {
     if (!text.empty()) {
         instance.addProperty(name, text);

@@ -5,6 +5,7 @@
 #include "common/operational_status.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ enum class VersionNumbers { majorAndMinor, withRevision };
 /// Those numbers that can be read from the version; none if it is not a valid one.
 void addVersionNumbers(CmpiInstance& instance, std::string_view version,
                        VersionNumbers numbers = VersionNumbers::majorAndMinor);
+
+/// The same value under several names, in their order.
+void addToEach(CmpiInstance& instance, std::initializer_list<const char*> names, const CmpiData& value);
 
 /// Adds the property only if its getter delivered a value.
 template <class T>

@@ -1,0 +1,38 @@
+// What the storage provider's software identities, and the associations that lead to them, have in common.
+#pragma once
+
+#include "common/association.h"
+#include "common/cim.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ZOT {
+
+enum class SoftwareClassification : std::uint16_t { driver = 2, firmware = 10 };
+
+/// Classifications and ClassificationDescriptions.
+void addFirmwareClassification(CmpiInstance& instance, std::string_view title);
+
+/// IdentityInfoType and IdentityInfoValue, by which update tools match software to its packages.
+void addIdentityInfo(CmpiInstance& instance, const std::string& family, const std::string& category);
+
+/// Says that a system has the software installed.
+class InstalledSoftwareAssociation : public CmpiManagedInstanceAssociation {
+protected:
+    InstalledSoftwareAssociation(const Logger& logger, std::string_view nameSpace, std::string_view className,
+                                 const CmpiManagedInstance& system, const CmpiManagedInstance& software);
+};
+
+/// Says that an element runs the software.
+class ElementSoftwareAssociation : public CmpiManagedInstanceAssociation {
+public:
+    CmpiInstance getInstance() const override;
+
+protected:
+    ElementSoftwareAssociation(const Logger& logger, std::string_view nameSpace, std::string_view className,
+                               const CmpiManagedInstance& element, const CmpiManagedInstance& software);
+};
+
+} // namespace ZOT
