@@ -34,11 +34,9 @@ std::string priorityText(int priority) {
 } // namespace
 
 std::string TroveArrayControllerData::operationalStatusToStr(int status) {
-    return textOf(status, {
-                              {ControllerOperationalStatus::ok, "OK"},
-                              {ControllerOperationalStatus::degraded, "Degraded"},
-                              {ControllerOperationalStatus::failed, "Failed"},
-                          });
+    return textOf(status, {{ControllerOperationalStatus::ok, "OK"},
+                           {ControllerOperationalStatus::degraded, "Degraded"},
+                           {ControllerOperationalStatus::failed, "Failed"}});
 }
 
 std::string TroveArrayControllerData::qpxToStr(int type) {
@@ -46,11 +44,9 @@ std::string TroveArrayControllerData::qpxToStr(int type) {
 }
 
 std::string TroveArrayControllerData::batteryStatusToStr(int status) {
-    return textOf(status, {
-                              {BatteryStatus::ok, "OK"},
-                              {BatteryStatus::failed, "Failed"},
-                              {BatteryStatus::notFullyCharged, "Not fully charged"},
-                          });
+    return textOf(status, {{BatteryStatus::ok, "OK"},
+                           {BatteryStatus::failed, "Failed"},
+                           {BatteryStatus::notFullyCharged, "Not fully charged"}});
 }
 
 std::string TroveArrayControllerData::cacheBoardPresentToStr(int presence) {
@@ -62,12 +58,10 @@ std::string TroveArrayControllerData::cacheHasBatteryToStr(int presence) {
 }
 
 std::string TroveArrayControllerData::cacheStatusToStr(int status) {
-    return textOf(status, {
-                              {CacheStatus::ok, "OK"},
-                              {CacheStatus::temporarilyDisabled, "Temporarily disabled"},
-                              {CacheStatus::permanentlyDisabled, "Permanently disabled"},
-                              {CacheStatus::failed, "Failed"},
-                          });
+    return textOf(status, {{CacheStatus::ok, "OK"},
+                           {CacheStatus::temporarilyDisabled, "Temporarily disabled"},
+                           {CacheStatus::permanentlyDisabled, "Permanently disabled"},
+                           {CacheStatus::failed, "Failed"}});
 }
 
 /// A state is the controller's own reason for turning its cache off; support needs the number.
@@ -84,60 +78,47 @@ std::string TroveArrayControllerData::expandPriorityToStr(int priority) {
 }
 
 std::string TroveArrayEnclosure::OverallStatusToStr(int status) {
-    return textOf(status, {
-                              {EnclosureStatus::ok, "OK"},
-                              {EnclosureStatus::degraded, "Degraded"},
-                              {EnclosureStatus::failed, "Failed"},
-                          });
+    return textOf(status, {{EnclosureStatus::ok, "OK"},
+                           {EnclosureStatus::degraded, "Degraded"},
+                           {EnclosureStatus::failed, "Failed"}});
 }
 
 std::string TroveArrayEnclosure::FanStatusToStr(int status) {
-    return textOf(status, {
-                              {FanStatus::ok, "OK"},
-                              {FanStatus::degraded, "Degraded"},
-                              {FanStatus::failed, "Failed"},
-                          });
+    return textOf(status,
+                  {{FanStatus::ok, "OK"}, {FanStatus::degraded, "Degraded"}, {FanStatus::failed, "Failed"}});
 }
 
 std::string TroveArrayEnclosure::PowerSupplyStatusToStr(int status) {
-    return textOf(status, {
-                              {PowerSupplyStatus::notRedundant, "Not redundant"},
-                              {PowerSupplyStatus::redundant, "Redundant"},
-                              {PowerSupplyStatus::redundancyLost, "Redundancy lost"},
-                          });
+    return textOf(status, {{PowerSupplyStatus::notRedundant, "Not redundant"},
+                           {PowerSupplyStatus::redundant, "Redundant"},
+                           {PowerSupplyStatus::redundancyLost, "Redundancy lost"}});
 }
 
 std::string TroveArrayEnclosure::TempSensorStatusToStr(int status) {
-    return textOf(status, {
-                              {TempSensorStatus::ok, "OK"},
-                              {TempSensorStatus::warning, "Too warm"},
-                              {TempSensorStatus::critical, "Overheated"},
-                          });
+    return textOf(status, {{TempSensorStatus::ok, "OK"},
+                           {TempSensorStatus::warning, "Too warm"},
+                           {TempSensorStatus::critical, "Overheated"}});
 }
 
 std::string TroveArrayPhysicalDisk::diskStatusToStr(int status) {
-    return textOf(status, {
-                              {DiskStatus::ok, "OK"},
-                              {DiskStatus::predictedFailure, "Predicted to fail"},
-                              {DiskStatus::failed, "Failed"},
-                              {DiskStatus::allPathsFailed, "All paths failed"},
-                              {DiskStatus::eraseQueued, "Erase queued"},
-                              {DiskStatus::erasing, "Erasing"},
-                              {DiskStatus::erased, "Erase complete"},
-                              {DiskStatus::onePathFailed, "One path failed"},
-                              {DiskStatus::degraded, "Degraded"},
-                              {DiskStatus::rebuilding, "Rebuilding"},
-                              {DiskStatus::wornOut, "Worn out"},
-                              {DiskStatus::notAuthenticated, "Not authenticated"},
-                          });
+    return textOf(status, {{DiskStatus::ok, "OK"},
+                           {DiskStatus::predictedFailure, "Predicted to fail"},
+                           {DiskStatus::failed, "Failed"},
+                           {DiskStatus::allPathsFailed, "All paths failed"},
+                           {DiskStatus::eraseQueued, "Erase queued"},
+                           {DiskStatus::erasing, "Erasing"},
+                           {DiskStatus::erased, "Erase complete"},
+                           {DiskStatus::onePathFailed, "One path failed"},
+                           {DiskStatus::degraded, "Degraded"},
+                           {DiskStatus::rebuilding, "Rebuilding"},
+                           {DiskStatus::wornOut, "Worn out"},
+                           {DiskStatus::notAuthenticated, "Not authenticated"}});
 }
 
 std::string TroveArrayPhysicalDisk::diskConfigToStr(int configuration) {
-    return textOf(configuration, {
-                                     {DiskConfiguration::unassigned, "Unassigned"},
-                                     {DiskConfiguration::data, "Data"},
-                                     {DiskConfiguration::spare, "Spare"},
-                                 });
+    return textOf(configuration, {{DiskConfiguration::unassigned, "Unassigned"},
+                                  {DiskConfiguration::data, "Data"},
+                                  {DiskConfiguration::spare, "Spare"}});
 }
 
 /// A reason is the controller's own diagnosis; support needs the number.
@@ -146,61 +127,55 @@ std::string TroveArrayPhysicalDisk::diskLastFailureReasonToStr(int reason) {
 }
 
 std::string TroveArrayPhysicalDisk::SSDWearStatusToStr(int status) {
-    return textOf(status, {
-                              {SSDWearStatus::ok, "OK"},
-                              {SSDWearStatus::lifeLow, "Remaining life low"},
-                              {SSDWearStatus::lifeVeryLow, "Remaining life very low"},
-                              {SSDWearStatus::nearlyWornOut, "Nearly worn out"},
-                              {SSDWearStatus::wornOut, "Worn out"},
-                          });
+    return textOf(status, {{SSDWearStatus::ok, "OK"},
+                           {SSDWearStatus::lifeLow, "Remaining life low"},
+                           {SSDWearStatus::lifeVeryLow, "Remaining life very low"},
+                           {SSDWearStatus::nearlyWornOut, "Nearly worn out"},
+                           {SSDWearStatus::wornOut, "Worn out"}});
 }
 
 std::string TroveArrayLogicalDisk::statusToStr(int status) {
-    return textOf(status, {
-                              {VolumeStatus::ok, "OK"},
-                              {VolumeStatus::error, "Error"},
-                              {VolumeStatus::failed, "Failed"},
-                              {VolumeStatus::diskDisconnected, "Disk disconnected"},
-                              {VolumeStatus::expanding, "Expanding"},
-                              {VolumeStatus::overheating, "Overheating"},
-                              {VolumeStatus::overheated, "Overheated"},
-                              {VolumeStatus::redundancyReduced, "Redundancy reduced"},
-                              {VolumeStatus::notConfigured, "Not configured"},
-                              {VolumeStatus::expansionQueued, "Expansion queued"},
-                              {VolumeStatus::erasing, "Erasing"},
-                              {VolumeStatus::rebuildQueued, "Rebuild queued"},
-                              {VolumeStatus::rebuilding, "Rebuilding"},
-                              {VolumeStatus::wrongDiskReplaced, "Wrong disk replaced"},
-                              {VolumeStatus::eraseQueued, "Erase queued"},
-                              {VolumeStatus::notReady, "Not ready"},
-                              {VolumeStatus::pathFailed, "Path failed"},
-                              {VolumeStatus::cachedDataLost, "Cached data lost"},
-                              {VolumeStatus::encryptionKeyMissing, "Encryption key missing"},
-                              {VolumeStatus::encrypting, "Encrypting"},
-                              {VolumeStatus::rekeying, "Changing encryption key"},
-                              {VolumeStatus::encryptionQueued, "Encryption queued"},
-                              {VolumeStatus::rekeyQueued, "Key change queued"},
-                              {VolumeStatus::cacheVolumeDegraded, "Cache volume degraded"},
-                              {VolumeStatus::cacheVolumeFlushing, "Cache volume flushing"},
-                              {VolumeStatus::parityInitQueued, "Parity initialisation queued"},
-                              {VolumeStatus::parityInitRunning, "Initialising parity"},
-                          });
+    return textOf(status, {{VolumeStatus::ok, "OK"},
+                           {VolumeStatus::error, "Error"},
+                           {VolumeStatus::failed, "Failed"},
+                           {VolumeStatus::diskDisconnected, "Disk disconnected"},
+                           {VolumeStatus::expanding, "Expanding"},
+                           {VolumeStatus::overheating, "Overheating"},
+                           {VolumeStatus::overheated, "Overheated"},
+                           {VolumeStatus::redundancyReduced, "Redundancy reduced"},
+                           {VolumeStatus::notConfigured, "Not configured"},
+                           {VolumeStatus::expansionQueued, "Expansion queued"},
+                           {VolumeStatus::erasing, "Erasing"},
+                           {VolumeStatus::rebuildQueued, "Rebuild queued"},
+                           {VolumeStatus::rebuilding, "Rebuilding"},
+                           {VolumeStatus::wrongDiskReplaced, "Wrong disk replaced"},
+                           {VolumeStatus::eraseQueued, "Erase queued"},
+                           {VolumeStatus::notReady, "Not ready"},
+                           {VolumeStatus::pathFailed, "Path failed"},
+                           {VolumeStatus::cachedDataLost, "Cached data lost"},
+                           {VolumeStatus::encryptionKeyMissing, "Encryption key missing"},
+                           {VolumeStatus::encrypting, "Encrypting"},
+                           {VolumeStatus::rekeying, "Changing encryption key"},
+                           {VolumeStatus::encryptionQueued, "Encryption queued"},
+                           {VolumeStatus::rekeyQueued, "Key change queued"},
+                           {VolumeStatus::cacheVolumeDegraded, "Cache volume degraded"},
+                           {VolumeStatus::cacheVolumeFlushing, "Cache volume flushing"},
+                           {VolumeStatus::parityInitQueued, "Parity initialisation queued"},
+                           {VolumeStatus::parityInitRunning, "Initialising parity"}});
 }
 
 std::string TroveArrayLogicalDisk::toleranceToStr(int tolerance) {
-    return textOf(tolerance, {
-                                 {Tolerance::raid0, "RAID 0"},
-                                 {Tolerance::raid1, "RAID 1"},
-                                 {Tolerance::raid10, "RAID 10"},
-                                 {Tolerance::raid4, "RAID 4"},
-                                 {Tolerance::raid5, "RAID 5"},
-                                 {Tolerance::raid51, "RAID 51"},
-                                 {Tolerance::raid6, "RAID 6"},
-                                 {Tolerance::raid50, "RAID 50"},
-                                 {Tolerance::raid60, "RAID 60"},
-                                 {Tolerance::raid1Triple, "RAID 1 Triple"},
-                                 {Tolerance::raid10Triple, "RAID 10 Triple"},
-                             });
+    return textOf(tolerance, {{Tolerance::raid0, "RAID 0"},
+                              {Tolerance::raid1, "RAID 1"},
+                              {Tolerance::raid10, "RAID 10"},
+                              {Tolerance::raid4, "RAID 4"},
+                              {Tolerance::raid5, "RAID 5"},
+                              {Tolerance::raid51, "RAID 51"},
+                              {Tolerance::raid6, "RAID 6"},
+                              {Tolerance::raid50, "RAID 50"},
+                              {Tolerance::raid60, "RAID 60"},
+                              {Tolerance::raid1Triple, "RAID 1 Triple"},
+                              {Tolerance::raid10Triple, "RAID 10 Triple"}});
 }
 
 } // namespace ZOT

@@ -6,6 +6,14 @@
 #include <utility>
 
 namespace ZOT {
+namespace {
+
+EnclosureList missingFrom(const EnclosureList& searched, const EnclosureList& wanted) {
+    return EnclosureList(wanted.select(
+        [&](const auto& enclosure) { return !searched.find(enclosure.getEnclosureBoxNumber()); }));
+}
+
+} // namespace
 
 using Record = Inventory::Enclosure;
 
@@ -91,12 +99,11 @@ const TroveArrayEnclosure* findEnclosureInVector(std::uint32_t enclosureBoxNumbe
 }
 
 EnclosureList findNewTAEnclosures(const EnclosureList& last, const EnclosureList& present) {
-    return EnclosureList(
-        present.select([&](const auto& enclosure) { return !last.find(enclosure.getEnclosureBoxNumber()); }));
+    return missingFrom(last, present);
 }
 
 EnclosureList findRemovedTAEnclosures(const EnclosureList& last, const EnclosureList& present) {
-    return findNewTAEnclosures(present, last);
+    return missingFrom(present, last);
 }
 
 EnclosureList withPresentPathsAsLast(const EnclosureList& enclosures) {

@@ -8,6 +8,14 @@
 #include <set>
 
 namespace ZOT {
+namespace {
+
+LogicalDiskList missingFrom(const LogicalDiskList& searched, const LogicalDiskList& wanted) {
+    return LogicalDiskList(
+        wanted.select([&](const auto& disk) { return !searched.find(disk.getSerialNumber()); }));
+}
+
+} // namespace
 
 using Record = Inventory::LogicalDisk;
 
@@ -159,12 +167,11 @@ const TroveArrayLogicalDisk* findLogicalDiskInVector(const std::string& serialNu
 }
 
 LogicalDiskList findNewTALogicalDisks(const LogicalDiskList& last, const LogicalDiskList& present) {
-    return LogicalDiskList(
-        present.select([&](const auto& disk) { return !last.find(disk.getSerialNumber()); }));
+    return missingFrom(last, present);
 }
 
 LogicalDiskList findRemovedTALogicalDisks(const LogicalDiskList& last, const LogicalDiskList& present) {
-    return findNewTALogicalDisks(present, last);
+    return missingFrom(present, last);
 }
 
 LogicalDiskList withPresentMembersAsLast(const LogicalDiskList& logicalDisks, const PhysicalDiskList& disks) {

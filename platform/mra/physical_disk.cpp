@@ -7,6 +7,13 @@
 #include <utility>
 
 namespace ZOT {
+namespace {
+
+PhysicalDiskList missingFrom(const PhysicalDiskList& searched, const PhysicalDiskList& wanted) {
+    return PhysicalDiskList(wanted.select([&](const auto& disk) { return !searched.find(disk.identity()); }));
+}
+
+} // namespace
 
 using Record = Inventory::PhysicalDisk;
 
@@ -216,11 +223,11 @@ const TroveArrayPhysicalDisk* findPhysicalDiskInVector(const std::string& serial
 }
 
 PhysicalDiskList findNewTAPhysicalDisks(const PhysicalDiskList& last, const PhysicalDiskList& present) {
-    return PhysicalDiskList(present.select([&](const auto& disk) { return !last.find(disk.identity()); }));
+    return missingFrom(last, present);
 }
 
 PhysicalDiskList findRemovedTAPhysicalDisks(const PhysicalDiskList& last, const PhysicalDiskList& present) {
-    return findNewTAPhysicalDisks(present, last);
+    return missingFrom(present, last);
 }
 
 PhysicalDiskList withPresentPathsAsLast(const PhysicalDiskList& disks) {
