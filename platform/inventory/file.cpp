@@ -3,10 +3,10 @@
 #include "inventory/reader.h"
 
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -29,12 +29,16 @@ std::chrono::nanoseconds sinceEpoch(const timespec& time) {
 /// Not std::hash, which has too few bits on a 32-bit host for a missed change to be out of the question.
 std::uint64_t fingerprintOf(std::string_view text) {
     std::uint64_t hash = text.size();
-    while (!text.empty()) {
-        std::array<char, sizeof hash> word{};
-        text.remove_prefix(text.copy(word.data(), word.size()));
-        hash = (hash ^ std::bit_cast<std::uint64_t>(word)) * 0x9E3779B97F4A7C15;
+    const auto mix = [&](const char* bytes, std::size_t count) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, count);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15;
         hash ^= hash >> 32;
+    };
+    for (; text.size() > sizeof hash; text.remove_prefix(sizeof hash)) {
+        mix(text.data(), sizeof hash);
     }
+    mix(text.data(), text.size());
     return hash;
 }
 
@@ -62,8 +66,9 @@ public:
                 sinceEpoch(status.st_ctim)};
     }
 
-    std::string read() const {
+    std::string read(std::int64_t expectedSize) const {
         std::string text;
+        text.reserve(static_cast<std::size_t>(expectedSize));
         std::array<char, 16384> buffer{};
         while (const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size())) {
             check(count);
@@ -116,7 +121,7 @@ void File::refresh() {
         return;
     }
 
-    const std::string text = file.read();
+    const std::string text = file.read(stamp.size);
     if (const std::uint64_t fingerprint = fingerprintOf(text); fingerprint != fingerprint_) {
         accept(text);
         fingerprint_ = fingerprint;
