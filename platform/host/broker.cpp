@@ -1,0 +1,173 @@
+#include "host/broker.h"
+
+#include "host/call.h"
+#include "host/date_time.h"
+#include "host/dispatcher.h"
+#include "host/slot.h"
+
+#include <chrono>
+#include <utility>
+
+namespace ZOT::Host {
+namespace {
+
+/// The present call, provided that the broker is the one given to its provider.
+Call& callOf(const CMPIBroker* broker) {
+    Call& call = Call::current();
+    if (broker != call.broker().handle()) {
+        throw Violation("the broker is not this provider's own", CMPI_RC_ERR_INVALID_HANDLE);
+    }
+    return call;
+}
+
+const Schema& schemaOf(const CMPIBroker* broker) {
+    return callOf(broker).broker().dispatcher().schema();
+}
+
+// Up-calls.
+
+Dispatcher& dispatcherOf(const CMPIBroker* broker, const CMPIContext* context) {
+    boxOf(context);
+    return callOf(broker).broker().dispatcher();
+}
+
+PropertyList propertyListFrom(const char** properties) {
+    return properties ? PropertyList(namesFrom(properties)) : std::nullopt;
+}
+
+CMPIStatus deliverIndication(const CMPIBroker* broker, const CMPIContext* context, const char* /*nameSpace*/,
+                             const CMPIInstance* indication) {
+    return slot(__func__, [&] {
+        boxOf(context);
+        Call& call = callOf(broker);
+        const Class& declared = contentOf(indication).declaration();
+        if (!declared.indication) {
+            throw Violation(declared.name + " is not an indication class");
+        }
+        if (!call.broker().subscribed()) {
+            throw Failure(CMPI_RC_ERR_FAILED, "nobody subscribes to " + declared.name);
+        }
+        call.deliver(contentOf(indication).finished());
+    });
+}
+
+CMPIEnumeration* enumerateInstanceNames(const CMPIBroker* broker, const CMPIContext* context,
+                                        const CMPIObjectPath* path, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        return make<CMPIEnumeration>({dispatcherOf(broker, context).names(contentOf(path))});
+    });
+}
+
+CMPIEnumeration* enumerateInstances(const CMPIBroker* broker, const CMPIContext* context,
+                                    const CMPIObjectPath* path, const char** properties, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        Dispatcher& dispatcher = dispatcherOf(broker, context);
+        return make<CMPIEnumeration>({dispatcher.instances(contentOf(path), propertyListFrom(properties))});
+    });
+}
+
+CMPIInstance* getInstance(const CMPIBroker* broker, const CMPIContext* context, const CMPIObjectPath* path,
+                          const char** properties, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        Results found = dispatcherOf(broker, context).get(contentOf(path), propertyListFrom(properties));
+        return make<CMPIInstance>({schemaOf(broker), std::move(found.instances.front())});
+    });
+}
+
+CMPIData invokeMethod(const CMPIBroker* broker, const CMPIContext* context, const CMPIObjectPath* path,
+                      const char* method, const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        boxOf(out);
+        Dispatcher& dispatcher = dispatcherOf(broker, context);
+        const std::string name(textFrom(method));
+        return dataFrom(dispatcher.invoke(contentOf(path), name, contentOf(in)).values.front());
+    });
+}
+
+// New objects.
+
+CMPIInstance* newInstance(const CMPIBroker* broker, const CMPIObjectPath* path, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] { return make<CMPIInstance>({schemaOf(broker), contentOf(path)}); });
+}
+
+CMPIObjectPath* newObjectPath(const CMPIBroker* broker, const char* nameSpace, const char* className,
+                              CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        return callOf(broker).make<CMPIObjectPath>(
+            {.nameSpace = std::string(nameSpace ? textFrom(nameSpace) : ""),
+             .className = std::string(textFrom(className))});
+    });
+}
+
+CMPIArgs* newArgs(const CMPIBroker* broker, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] { return callOf(broker).make<CMPIArgs>({}); });
+}
+
+/// The text is checked where it becomes a value; the message of a status may quote any bytes.
+CMPIString* newString(const CMPIBroker* broker, const char* text, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] { return callOf(broker).make<CMPIString>(text ? text : ""); });
+}
+
+CMPIArray* newArray(const CMPIBroker* broker, CMPICount size, CMPIType type, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        const ArrayContent::Element unset{valueFrom(nullptr, type)};
+        return callOf(broker).make<CMPIArray>({type, std::vector(size, unset)});
+    });
+}
+
+CMPIDateTime* makeDateTime(const CMPIBroker* broker, std::uint64_t microseconds, bool interval) {
+    std::optional<std::string> text = formatDateTime(microseconds, interval);
+    if (!text) {
+        throw Failure(CMPI_RC_ERR_INVALID_PARAMETER, "the date-time is out of range");
+    }
+    return callOf(broker).make<CMPIDateTime>(std::move(*text));
+}
+
+CMPIDateTime* newDateTime(const CMPIBroker* broker, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return makeDateTime(broker, static_cast<std::uint64_t>(now / std::chrono::microseconds(1)), false);
+    });
+}
+
+CMPIDateTime* newDateTimeFromBinary(const CMPIBroker* broker, CMPIUint64 microseconds, CMPIBoolean interval,
+                                    CMPIStatus* rc) {
+    return slot(__func__, rc, [&] { return makeDateTime(broker, microseconds, interval != 0); });
+}
+
+CMPIDateTime* newDateTimeFromChars(const CMPIBroker* broker, const char* text, CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        if (!parseDateTime(textFrom(text))) {
+            throw Failure(CMPI_RC_ERR_INVALID_PARAMETER, quote(text) + " is not a date-time");
+        }
+        return callOf(broker).make<CMPIDateTime>(text);
+    });
+}
+
+CMPIBoolean classPathIsA(const CMPIBroker* broker, const CMPIObjectPath* path, const char* className,
+                         CMPIStatus* rc) {
+    return slot(__func__, rc, [&] {
+        return static_cast<CMPIBoolean>(schemaOf(broker).classOf(contentOf(path)).isA(textFrom(className)));
+    });
+}
+
+constexpr CMPIUnusedSlot unused = nullptr;
+
+// clang-format off
+CMPIBrokerFT services{0, CMPICurrentVersion, "zot-host", unused, unused, unused,
+    deliverIndication, enumerateInstanceNames, getInstance, unused, unused, unused, unused,
+    enumerateInstances, unused, unused, unused, unused,
+    invokeMethod, unused, unused};
+CMPIBrokerEncFT factories{CMPICurrentVersion,
+    newInstance, newObjectPath, newArgs, newString, newArray,
+    newDateTime, newDateTimeFromBinary, newDateTimeFromChars, unused,
+    classPathIsA, unused, unused, unused, unused, unused, unused, unused, unused, unused, unused};
+// clang-format on
+
+} // namespace
+
+Broker::Broker(Dispatcher& dispatcher, std::string provider)
+    : handle_{this, &services, &factories, nullptr, nullptr}, dispatcher_(dispatcher),
+      provider_(std::move(provider)) {}
+
+} // namespace ZOT::Host

@@ -1,0 +1,176 @@
+#include "host/dispatcher.h"
+
+#include "host/call.h"
+#include "host/text.h"
+
+#include <algorithm>
+#include <optional>
+
+// The host has no query language, so a filter is an object without content.
+struct CMPISelectExp {};
+
+namespace ZOT::Host {
+namespace {
+
+constexpr CMPISelectExp everyIndication;
+
+// Real object managers get these wrong, so a provider must do without them.
+constexpr const char* noClassName = nullptr;
+constexpr const char* noOwner = nullptr;
+constexpr CMPIBoolean firstOrLast = 0;
+
+/// Runs steps that must all be tried, of which the first failure is the answer.
+class Attempts {
+public:
+    void attempt(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Failure& failure) {
+            firstFailure_ = firstFailure_.value_or(failure);
+        }
+    }
+
+    void finish() const {
+        if (firstFailure_) {
+            throw Failure(*firstFailure_);
+        }
+    }
+
+private:
+    std::optional<Failure> firstFailure_;
+};
+
+std::vector<const Class*> indicationClasses(const Schema& schema, const Provider& provider) {
+    std::vector<const Class*> classes;
+    for (const Class& served : schema.classes()) {
+        if (served.indication && served.provider == provider.name()) {
+            classes.push_back(&served);
+        }
+    }
+    return classes;
+}
+
+void switchIndications(Provider& provider, const Class& served, bool on) {
+    CMPIIndicationMI* mi = provider.indicationMI(served);
+    Call call(provider.broker(), served.nameSpace, Due::nothing);
+    call.run(
+        [&] { return (on ? mi->ft->enableIndications : mi->ft->disableIndications)(mi, call.context()); });
+}
+
+} // namespace
+
+Dispatcher::Dispatcher(const Options& options) : schema_(options.schemaDirectory), style_(options.style) {
+    // A provider that is registered later builds on the earlier ones and reports to them, so it goes first.
+    for (const auto& [provider, library] : schema_.registrations()) {
+        providers_.emplace_front(*this, provider, options.libraryDirectory / ("lib" + library + ".so"));
+    }
+}
+
+Provider& Dispatcher::providerOf(const Class& served) {
+    const auto found = std::find_if(providers_.begin(), providers_.end(), [&](const Provider& provider) {
+        return provider.name() == served.provider;
+    });
+    if (found == providers_.end()) {
+        throw Failure(CMPI_RC_ERR_NOT_SUPPORTED, "no provider serves " + served.name);
+    }
+    return *found;
+}
+
+Results Dispatcher::setSubscribed(bool subscribed) {
+    Attempts attempts;
+    for (Provider& provider : providers_) {
+        attempts.attempt([&] { subscribed ? subscribe(provider) : unsubscribe(provider); });
+    }
+    attempts.finish();
+    return {};
+}
+
+void Dispatcher::subscribe(Provider& provider) {
+    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
+    for (const Class* served : classes) {
+        CMPIIndicationMI* mi = provider.indicationMI(*served);
+        enter(provider.broker(), served->path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
+            return mi->ft->authorizeFilter(mi, call.context(), &everyIndication, noClassName, path, noOwner);
+        });
+        enter(provider.broker(), served->path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
+            return mi->ft->activateFilter(mi, call.context(), &everyIndication, noClassName, path,
+                                          firstOrLast);
+        });
+    }
+    if (!classes.empty()) {
+        provider.broker().setSubscribed(true);
+        switchIndications(provider, *classes.front(), true);
+    }
+}
+
+void Dispatcher::unsubscribe(Provider& provider) {
+    provider.broker().setSubscribed(false);
+    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
+    for (const Class* served : classes) {
+        CMPIIndicationMI* mi = provider.indicationMI(*served);
+        enter(provider.broker(), served->path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
+            return mi->ft->deActivateFilter(mi, call.context(), &everyIndication, noClassName, path,
+                                            firstOrLast);
+        });
+    }
+    if (!classes.empty()) {
+        switchIndications(provider, *classes.front(), false);
+    }
+}
+
+Results Dispatcher::autoStartInstancesOf(const Provider& provider) {
+    Results results;
+    for (const Class& served : schema_.classes()) {
+        if (served.provider == provider.name() && served.properties.contains("WorkerPollInterval")) {
+            results.append(instances(served.path(), std::nullopt));
+        }
+    }
+    return results;
+}
+
+Results Dispatcher::autoStartInstances() {
+    Results results;
+    for (const Provider& provider : providers_) {
+        results.append(autoStartInstancesOf(provider));
+    }
+    return results;
+}
+
+Results Dispatcher::performWork(const Instance& autoStart) {
+    Path path = autoStart.path;
+    path.nameSpace = autoStart.at("WorkerMethodNameSpace").string();
+    return invoke(path, "PerformWork", {});
+}
+
+Results Dispatcher::poll() {
+    Results results;
+    Attempts attempts;
+    for (const Provider& provider : providers_) {
+        attempts.attempt([&] {
+            for (const Instance& autoStart : autoStartInstancesOf(provider).instances) {
+                results.append(performWork(autoStart));
+            }
+        });
+    }
+    attempts.finish();
+    return results;
+}
+
+Results Dispatcher::cleanUp(const CleanUp& what) {
+    Attempts attempts;
+    for (Provider& provider : providers_) {
+        if (!what.provider.empty() && !sameName(what.provider, provider.name())) {
+            continue;
+        }
+        for (const Interface interface :
+             {Interface::instance, Interface::association, Interface::method, Interface::indication}) {
+            if (what.only.value_or(interface) == interface) {
+                attempts.attempt([&] { provider.cleanUp(interface, what.terminating); });
+            }
+        }
+    }
+    attempts.finish();
+    return {};
+}
+
+} // namespace ZOT::Host

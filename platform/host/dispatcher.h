@@ -1,0 +1,78 @@
+#pragma once
+
+#include "host/hypervisor.h"
+#include "host/options.h"
+#include "host/provider.h"
+#include "host/schema.h"
+#include "host/values.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ZOT::Host {
+
+class Call;
+enum class Due;
+
+/// Takes the requests of clients and the up-calls of providers to the providers that serve them. Each runs
+/// inside `answer`, and throws a Failure when it fails. ObjectManager says what they do.
+class Dispatcher {
+public:
+    explicit Dispatcher(const Options& options);
+
+    const Schema& schema() const { return schema_; }
+    Style style() const { return style_; }
+    const Hook& hook() const { return hook_; }
+    void setHook(Hook hook) { hook_ = std::move(hook); }
+
+    // In requests.cpp.
+    Results classes() const;
+    Results names(const Path& path);
+    Results instances(const Path& path, const PropertyList& properties);
+    Results get(const Path& path, const PropertyList& properties);
+    Results create(const Instance& instance);
+    Results modify(const Instance& instance);
+    Results remove(const Path& path);
+    Results query(const Path& path, const std::string& query, const std::string& language);
+    Results traverse(Traversal traversal, const Path& source, const Filter& filter,
+                     const PropertyList& properties);
+    Results invoke(const Path& path, const std::string& method, const Properties& arguments);
+    Results serve(const Path& path, const BareProvider& provider);
+
+    // In dispatcher.cpp: what goes to every provider.
+    Results setSubscribed(bool subscribed);
+    Results autoStartInstances();
+    Results performWork(const Instance& autoStart);
+    Results poll();
+    Results cleanUp(const CleanUp& what);
+
+private:
+    /// Calls a slot of a provider's table with the call's context and result, and the path as providers get
+    /// it.
+    using Enter = std::function<CMPIStatus(Call& call, const CMPIObjectPath* path)>;
+
+    Results enter(const Broker& broker, const Path& path, Due due, const Enter& slot);
+    template <class... Parameters, class... Arguments>
+    Results askInstanceMI(const Path& path, Due due, CMPIStatus (*CMPIInstanceMIFT::*slot)(Parameters...),
+                          const Arguments&... arguments);
+    Results traverseIn(const Class& association, Traversal traversal, const Path& source,
+                       const Filter& filter, const PropertyList& properties);
+    Results enumerate(const Path& path, const std::function<Results(const Class&)>& ofOneClass);
+    Results listed(Results results, const PropertyList& properties) const;
+    Provider& providerOf(const Class& served);
+
+    void subscribe(Provider& provider);
+    void unsubscribe(Provider& provider);
+    Results autoStartInstancesOf(const Provider& provider);
+
+    Schema schema_;
+    Style style_;
+    Hook hook_;
+    Hypervisor hypervisor_;
+    std::deque<Provider> providers_; ///< In the order in which they are polled and cleaned up.
+};
+
+} // namespace ZOT::Host

@@ -1,0 +1,100 @@
+#include "host/draft.h"
+
+#include "host/text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ZOT::Host {
+namespace {
+
+bool isListed(const std::vector<std::string>& names, std::string_view name) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& listed) { return sameName(listed, name); });
+}
+
+std::string memberName(const Class& declared, std::string_view name) {
+    return declared.name + '.' + std::string(name);
+}
+
+} // namespace
+
+const Class& checkedClassOf(const Schema& schema, const Path& path) {
+    const Class* declared = schema.find(path.nameSpace, path.className);
+    if (declared == nullptr) {
+        throw Violation(path.nameSpace + ':' + path.className + " is not declared",
+                        CMPI_RC_ERR_INVALID_CLASS);
+    }
+    for (const auto& [name, value] : path.keys) {
+        if (!declared->hasKey(name)) {
+            throw Violation(memberName(*declared, name) + " is not a key");
+        }
+        if (value.isNull()) {
+            throw Violation("the key " + memberName(*declared, name) + " is null");
+        }
+    }
+    return *declared;
+}
+
+void applyPropertyList(Instance& instance, const std::vector<std::string>& names) {
+    std::erase_if(instance.properties, [&](const Property& property) {
+        return !isListed(names, property.name) && find(instance.path.keys, property.name) == nullptr;
+    });
+}
+
+Draft::Draft(const Schema& schema, Path path)
+    : schema_(&schema), class_(&checkedClassOf(schema, path)), instance_{std::move(path)}, pathGiven_(false) {
+}
+
+Draft::Draft(const Schema& schema, Instance instance)
+    : schema_(&schema), class_(&schema.classOf(instance.path)), instance_(std::move(instance)),
+      pathGiven_(true) {}
+
+void Draft::setProperty(std::string_view name, Value value) {
+    const auto declared = class_->properties.find(name);
+    if (declared == class_->properties.end()) {
+        throw Violation(memberName(*class_, name) + " is not declared", CMPI_RC_ERR_NO_SUCH_PROPERTY);
+    }
+    if (value.type != declared->second) {
+        throw Violation(memberName(*class_, name) + " is declared as " + typeName(declared->second) +
+                            ", not as " + typeName(value.type),
+                        CMPI_RC_ERR_INVALID_DATA_TYPE);
+    }
+    if (!filter_ || isListed(*filter_, name)) {
+        set(instance_.properties, name, std::move(value));
+    }
+}
+
+void Draft::setPath(Path path) {
+    if (&checkedClassOf(*schema_, path) != class_) {
+        throw Violation("an instance of " + class_->name + " cannot have the path " + path.text());
+    }
+    instance_.path = std::move(path);
+    pathGiven_ = true;
+}
+
+void Draft::setFilter(std::vector<std::string> names, const std::vector<std::string>& keys) {
+    for (const Property& key : instance_.path.keys) {
+        if (!isListed(keys, key.name)) {
+            throw Violation("the key " + memberName(*class_, key.name) + " is missing from the keys");
+        }
+    }
+    names.insert(names.end(), keys.begin(), keys.end());
+    applyPropertyList(instance_, names);
+    filter_ = std::move(names);
+}
+
+const Instance& Draft::finished() const {
+    if (pathGiven_) {
+        return instance_;
+    }
+    for (const auto& [name, value] : instance_.path.keys) {
+        const Value* property = find(instance_.properties, name);
+        if (property == nullptr || !sameKey(*property, value)) {
+            throw Violation("the key " + memberName(*class_, name) + " is not also set as an equal property");
+        }
+    }
+    return instance_;
+}
+
+} // namespace ZOT::Host

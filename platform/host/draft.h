@@ -1,0 +1,56 @@
+// Holds what providers build to the schema.
+#pragma once
+
+#include "host/schema.h"
+#include "host/values.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ZOT::Host {
+
+/// A provider broke a rule. The call that it made gets the status; the command fails whatever it does next.
+class Violation : public Failure {
+public:
+    explicit Violation(const std::string& message, CMPIrc status = CMPI_RC_ERR_INVALID_PARAMETER)
+        : Failure(status, message) {}
+};
+
+/// The class of a path that a provider made. Throws a Violation unless the schema has it and its keys.
+const Class& checkedClassOf(const Schema& schema, const Path& path);
+
+/// Drops the properties that are neither in the list nor keys of the instance's path.
+void applyPropertyList(Instance& instance, const std::vector<std::string>& names);
+
+/// An instance in a provider's hands. Whatever breaks a rule throws a Violation.
+class Draft {
+public:
+    /// As newInstance makes it: the path's keys are not copied, and must be set as properties too.
+    Draft(const Schema& schema, Path path);
+
+    /// One that the host hands to a provider.
+    Draft(const Schema& schema, Instance instance);
+
+    void setProperty(std::string_view name, Value value);
+    void setPath(Path path);
+
+    /// Keeps only the named properties and the keys, now and later. All the path's keys must be among `keys`.
+    void setFilter(std::vector<std::string> names, const std::vector<std::string>& keys);
+
+    const Class& declaration() const { return *class_; }
+    const Instance& instance() const { return instance_; }
+
+    /// The instance, provided that its path holds.
+    const Instance& finished() const;
+
+private:
+    const Schema* schema_;
+    const Class* class_;
+    Instance instance_;
+    bool pathGiven_;
+    std::optional<std::vector<std::string>> filter_;
+};
+
+} // namespace ZOT::Host

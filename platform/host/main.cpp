@@ -1,0 +1,42 @@
+#include "host/commands.h"
+#include "host/console.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+using namespace ZOT::Host;
+
+int run(int argc, char** argv) {
+    CLI::App app("Loads the providers as a CIM object manager does, and sends them requests.", "zot-host");
+    app.footer("Commands (without one, each line of standard input is a command):\n" + commandHelp());
+    bool json = false;
+    Words words;
+    app.add_flag("--json", json, "Answer each command with one line of JSON");
+    app.add_option("COMMAND", words, "A command and its operands");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        complain(error.what());
+        return exitUsage;
+    }
+
+    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return Console({home, home / "schema"}, json ? Format::json : Format::plain).run(words);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        complain(error.what());
+        return exitFailure;
+    }
+}

@@ -1,0 +1,43 @@
+// Readers for the two forms in which classes are declared. Both throw std::runtime_error, naming file and
+// line.
+#pragma once
+
+#include "cmpi/cmpi.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ZOT::Host {
+
+struct PropertyDeclaration {
+    std::string name;
+    CMPIType type;
+    bool key;
+};
+
+/// What a class adds to its parent.
+struct ClassDeclaration {
+    std::string name{};
+    std::string parent{};
+    bool association = false;
+    bool indication = false;
+    std::vector<PropertyDeclaration> properties{};
+};
+
+/// The classes of a MOF file. Methods, defaults and most qualifiers mean nothing to the host and are skipped.
+std::vector<ClassDeclaration> readMof(const std::filesystem::path& file);
+
+/// A list of `Class : Parent` lines, each followed by indented `type Name` or `type Name key` lines.
+std::vector<ClassDeclaration> readClassList(const std::filesystem::path& file);
+
+struct TableRow {
+    std::string where; ///< "file:line", for messages.
+    bool indented;
+    std::vector<std::string> words;
+};
+
+/// The lines of a file that hold more than a `#` comment, split at blanks.
+std::vector<TableRow> readTable(const std::filesystem::path& file);
+
+} // namespace ZOT::Host

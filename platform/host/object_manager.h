@@ -1,0 +1,76 @@
+#pragma once
+
+#include "host/options.h"
+#include "host/values.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ZOT::Host {
+
+class Dispatcher;
+
+/// Stands in for a CIM object manager, and is as strict as the real ones. It loads a provider when a request
+/// first needs it. Requests from several threads run in parallel; none throws.
+///
+/// A process loads each library only once, so it should hold one object manager at a time.
+class ObjectManager {
+public:
+    /// Reads the schema; throws std::runtime_error when that fails.
+    explicit ObjectManager(const Options& options);
+
+    /// Cleans up as a terminating object manager does, and closes the libraries.
+    ~ObjectManager();
+
+    /// A line of zot-host's input: any command but `watch`.
+    Reply run(std::string_view line);
+
+    /// The registered classes, as "namespace:Class".
+    Reply classes();
+
+    // These two enumerate the path's class and its subclasses.
+    Reply names(const Path& path);
+    Reply instances(const Path& path, const PropertyList& properties = {});
+
+    Reply get(const Path& path, const PropertyList& properties = {});
+    Reply create(const Instance& instance);
+    Reply modify(const Instance& instance);
+    Reply remove(const Path& path);
+    Reply query(const Path& path, const std::string& query, const std::string& language);
+    Reply traverse(Traversal traversal, const Path& source, const Filter& filter = {},
+                   const PropertyList& properties = {});
+    Reply invoke(const Path& path, const std::string& method, const Properties& arguments = {});
+
+    // These three try every provider, storage first, and answer with the first failure.
+    Reply subscribe();
+    Reply unsubscribe();
+    Reply poll();
+
+    /// The instances that ask for periodic work, and one round of that work.
+    Reply autoStartInstances();
+    Reply performWork(const Instance& autoStart);
+
+    /// Cleans up the chosen interfaces that have been made, and answers with the first status that is not OK.
+    /// Later requests call the factories anew. No request may run during a terminating clean-up.
+    Reply cleanUp(const CleanUp& what = {});
+
+    /// Has the function enumerate instances for the path, under the same rules as a provider. Somebody
+    /// subscribes to its indications.
+    Reply serve(const Path& path, const BareProvider& provider);
+
+    /// Not while a request runs. An empty hook lets every call pass.
+    void setHook(Hook hook);
+
+    /// How many broker objects the process holds. Between requests these are unreleased clones.
+    static std::size_t liveObjects();
+
+    /// The most that it has held since this was last asked.
+    static std::size_t takePeakObjects();
+
+private:
+    std::unique_ptr<Dispatcher> dispatcher_;
+};
+
+} // namespace ZOT::Host

@@ -1,0 +1,273 @@
+// The dispatcher's instance, association and method requests.
+#include "host/call.h"
+#include "host/dispatcher.h"
+#include "host/hypervisor.h"
+
+#include <algorithm>
+#include <set>
+
+namespace ZOT::Host {
+namespace {
+
+/// The keys in another order, and the numbers among them at their widest.
+Path awkward(Path path) {
+    std::reverse(path.keys.begin(), path.keys.end());
+    for (auto& [name, value] : path.keys) {
+        if (std::holds_alternative<Value::Reference>(value.content)) {
+            value = Value::referenceTo(awkward(value.path()));
+        } else if (std::holds_alternative<std::uint64_t>(value.content)) {
+            value.type = CMPI_uint64;
+        } else if (std::holds_alternative<std::int64_t>(value.content)) {
+            value.type = CMPI_sint64;
+        }
+    }
+    return path;
+}
+
+/// A path as real object managers hand it over. One that names only a class carries null keys.
+Path forProvider(const Schema& schema, const Path& path) {
+    Path handed = schema.withReferences(path);
+    if (path.keys.empty()) {
+        const Class& declared = schema.classOf(path);
+        for (const std::string& key : declared.keys) {
+            handed.keys.push_back({key, {declared.properties.at(key)}});
+        }
+    }
+    return awkward(std::move(handed));
+}
+
+/// A property list as CMPI passes it.
+class NameArray {
+public:
+    explicit NameArray(const PropertyList& names) {
+        if (names) {
+            for (const std::string& name : *names) {
+                pointers_.push_back(name.c_str());
+            }
+            pointers_.push_back(nullptr);
+        }
+    }
+
+    const char** get() { return pointers_.empty() ? nullptr : pointers_.data(); }
+
+private:
+    std::vector<const char*> pointers_;
+};
+
+const char* orNull(const std::string& text) {
+    return text.empty() ? nullptr : text.c_str();
+}
+
+/// An argument of a slot: an instance becomes a broker object, all else is passed as it is.
+const CMPIInstance* argumentFor(Call& call, const Instance& instance) {
+    return call.make<CMPIInstance>({call.broker().dispatcher().schema(), instance});
+}
+
+template <class Pointer>
+Pointer* argumentFor(Call& /*call*/, Pointer* pointer) {
+    return pointer;
+}
+
+bool hasInstanceProvider(const Class& served) {
+    return !served.provider.empty() && !served.indication;
+}
+
+bool isHypervisors(const Class& served) {
+    return served.name == hypervisorClassName;
+}
+
+void requireOfClass(const Class& served, const Path& returned) {
+    if (!sameName(returned.className, served.name) || !sameName(returned.nameSpace, served.nameSpace)) {
+        throw Failure(CMPI_RC_ERR_FAILED,
+                      served.provider + ": asked for " + served.name + ", it returned " + returned.text());
+    }
+}
+
+} // namespace
+
+Results Dispatcher::enter(const Broker& broker, const Path& path, Due due, const Enter& slot) {
+    Call call(broker, path.nameSpace, due);
+    const auto* handed = call.make<CMPIObjectPath>(forProvider(schema_, path));
+    return call.run([&] { return slot(call, handed); });
+}
+
+template <class... Parameters, class... Arguments>
+Results Dispatcher::askInstanceMI(const Path& path, Due due,
+                                  CMPIStatus (*CMPIInstanceMIFT::*slot)(Parameters...),
+                                  const Arguments&... arguments) {
+    const Class& served = schema_.classOf(path);
+    Provider& provider = providerOf(served);
+    CMPIInstanceMI* mi = provider.instanceMI(served);
+    return enter(provider.broker(), path, due, [&](Call& call, const CMPIObjectPath* handed) {
+        return (mi->ft->*slot)(mi, call.context(), call.result(), handed, argumentFor(call, arguments)...);
+    });
+}
+
+Results Dispatcher::listed(Results results, const PropertyList& properties) const {
+    if (properties && style_ == Style::pegasus) {
+        for (Instance& instance : results.instances) {
+            applyPropertyList(instance, *properties);
+        }
+    }
+    return results;
+}
+
+Results Dispatcher::classes() const {
+    Results results;
+    for (const Class& served : schema_.classes()) {
+        if (!served.provider.empty()) {
+            results.classes.push_back(served.path().text());
+        }
+    }
+    return results;
+}
+
+Results Dispatcher::enumerate(const Path& path, const std::function<Results(const Class&)>& ofOneClass) {
+    const Class& ancestor = schema_.classOf(path);
+    Results results;
+    for (const Class& served : schema_.classes()) {
+        if ((hasInstanceProvider(served) || isHypervisors(served)) && served.derivesFrom(ancestor)) {
+            Results own = ofOneClass(served);
+            for (const Path& returned : own.paths) {
+                requireOfClass(served, returned);
+            }
+            for (const Instance& returned : own.instances) {
+                requireOfClass(served, returned.path);
+            }
+            results.append(std::move(own));
+        }
+    }
+    return results;
+}
+
+Results Dispatcher::names(const Path& path) {
+    return enumerate(path, [&](const Class& served) {
+        return isHypervisors(served)
+                   ? hypervisor_.names()
+                   : askInstanceMI(served.path(), Due::paths, &CMPIInstanceMIFT::enumerateInstanceNames);
+    });
+}
+
+Results Dispatcher::instances(const Path& path, const PropertyList& properties) {
+    return enumerate(path, [&](const Class& served) {
+        return isHypervisors(served)
+                   ? hypervisor_.instances(properties)
+                   : listed(askInstanceMI(served.path(), Due::instances,
+                                          &CMPIInstanceMIFT::enumerateInstances, NameArray(properties).get()),
+                            properties);
+    });
+}
+
+Results Dispatcher::get(const Path& path, const PropertyList& properties) {
+    const Class& served = schema_.classOf(path);
+    Results results;
+    if (hasInstanceProvider(served)) {
+        results =
+            askInstanceMI(path, Due::instances, &CMPIInstanceMIFT::getInstance, NameArray(properties).get());
+        if (results.instances.size() != 1) {
+            throw Failure(CMPI_RC_ERR_FAILED,
+                          served.provider + ": getInstance must return one instance, or fail");
+        }
+    } else if (isHypervisors(served)) {
+        results = hypervisor_.instances(properties);
+        std::erase_if(results.instances, [&](const Instance& image) { return !samePath(image.path, path); });
+    }
+    if (results.instances.empty()) {
+        throw Failure(CMPI_RC_ERR_NOT_FOUND, "there is no " + path.text());
+    }
+    return listed(std::move(results), properties);
+}
+
+Results Dispatcher::create(const Instance& instance) {
+    return askInstanceMI(instance.path, Due::paths, &CMPIInstanceMIFT::createInstance, instance);
+}
+
+Results Dispatcher::modify(const Instance& instance) {
+    return askInstanceMI(instance.path, Due::nothing, &CMPIInstanceMIFT::modifyInstance, instance,
+                         NameArray(std::nullopt).get());
+}
+
+Results Dispatcher::remove(const Path& path) {
+    return askInstanceMI(path, Due::nothing, &CMPIInstanceMIFT::deleteInstance);
+}
+
+Results Dispatcher::query(const Path& path, const std::string& query, const std::string& language) {
+    return askInstanceMI(path, Due::instances, &CMPIInstanceMIFT::execQuery, query.c_str(), language.c_str());
+}
+
+Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filter& filter,
+                             const PropertyList& properties) {
+    const std::string& nameSpace = schema_.classOf(source).nameSpace;
+    for (const std::string& className : {filter.assocClass, filter.resultClass}) {
+        if (!className.empty()) {
+            schema_.requireClass(className);
+        }
+    }
+    const bool toReferences = traversal == Traversal::references || traversal == Traversal::referenceNames;
+    const auto associationFilter = toReferences ? &Filter::resultClass : &Filter::assocClass;
+
+    Results results;
+    std::set<std::string_view> asked;
+    for (const Class& association : schema_.classes()) {
+        if (!association.association || association.provider.empty() || association.nameSpace != nameSpace) {
+            continue;
+        }
+        if (style_ == Style::sfcb) {
+            if (asked.insert(association.provider).second) {
+                results.append(traverseIn(association, traversal, source, filter, properties));
+            }
+        } else if ((filter.*associationFilter).empty() || association.isA(filter.*associationFilter)) {
+            Filter narrowed = filter;
+            narrowed.*associationFilter = association.name;
+            results.append(traverseIn(association, traversal, source, narrowed, properties));
+        }
+    }
+    return listed(std::move(results), properties);
+}
+
+Results Dispatcher::traverseIn(const Class& association, Traversal traversal, const Path& source,
+                               const Filter& filter, const PropertyList& properties) {
+    Provider& provider = providerOf(association);
+    CMPIAssociationMI* mi = provider.associationMI(association);
+    const auto ask = [&](Due due, auto slot, auto... arguments) {
+        return enter(provider.broker(), source, due, [&](Call& call, const CMPIObjectPath* path) {
+            return slot(mi, call.context(), call.result(), path, arguments...);
+        });
+    };
+    const char* assocClass = orNull(filter.assocClass);
+    const char* resultClass = orNull(filter.resultClass);
+    const char* role = orNull(filter.role);
+    const char* resultRole = orNull(filter.resultRole);
+    NameArray list(properties);
+    switch (traversal) {
+    case Traversal::associators:
+        return ask(Due::instances, mi->ft->associators, assocClass, resultClass, role, resultRole,
+                   list.get());
+    case Traversal::associatorNames:
+        return ask(Due::paths, mi->ft->associatorNames, assocClass, resultClass, role, resultRole);
+    case Traversal::references:
+        return ask(Due::instances, mi->ft->references, resultClass, role, list.get());
+    default:
+        return ask(Due::paths, mi->ft->referenceNames, resultClass, role);
+    }
+}
+
+Results Dispatcher::invoke(const Path& path, const std::string& method, const Properties& arguments) {
+    const Class& served = schema_.classOf(path);
+    Provider& provider = providerOf(served);
+    CMPIMethodMI* mi = provider.methodMI(served);
+    return enter(provider.broker(), path, Due::value, [&](Call& call, const CMPIObjectPath* handed) {
+        return mi->ft->invokeMethod(mi, call.context(), call.result(), handed, method.c_str(),
+                                    call.make<CMPIArgs>(arguments), call.make<CMPIArgs>({}));
+    });
+}
+
+Results Dispatcher::serve(const Path& path, const BareProvider& provider) {
+    Broker broker(*this, "bare provider");
+    broker.setSubscribed(true);
+    return enter(broker, path, Due::instances, [&](Call& call, const CMPIObjectPath* handed) {
+        return provider(broker.handle(), call.context(), call.result(), handed);
+    });
+}
+
+} // namespace ZOT::Host
