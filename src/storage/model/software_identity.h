@@ -3,20 +3,11 @@
 
 #include "common/association.h"
 #include "common/cim.h"
+#include "common/software_properties.h"
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace ZOT {
-
-enum class SoftwareClassification : std::uint16_t { driver = 2, firmware = 10 };
-
-/// Classifications and ClassificationDescriptions.
-void addFirmwareClassification(CmpiInstance& instance, std::string_view title);
-
-/// IdentityInfoType and IdentityInfoValue, by which update tools match software to its packages.
-void addIdentityInfo(CmpiInstance& instance, const std::string& family, const std::string& category);
 
 /// Says that a system has the software installed.
 class InstalledSoftwareAssociation : public CmpiManagedInstanceAssociation {
