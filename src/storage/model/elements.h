@@ -33,6 +33,14 @@ protected:
     /// The class name, "-" and the text.
     std::string withClassName(std::string_view text) const;
 
+    /// The class name, "-" and the controller index.
+    std::string indexedName() const { return withClassName(std::to_string(controllerIndex_)); }
+
+    /// The controller's serial number as delivered, even an empty one; without one, `indexedName`.
+    std::string serialOrIndexedName() const {
+        return lastData().getControllerSerialNumber().value_or(indexedName());
+    }
+
 private:
     int controllerIndex_;
     TroveArrayController& controller_;
