@@ -1,0 +1,67 @@
+#include "storage/controller/host_port.h"
+
+#include "common/properties.h"
+#include "common/table.h"
+#include "mra/codes.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace ZOT {
+namespace {
+
+enum class PortType : std::uint16_t { other = 1, embedded = 81, inSlot = 82 };
+
+constexpr std::uint16_t frontEndOnly = 2;
+constexpr std::uint16_t otherType = 1;
+constexpr std::uint16_t targetRole = 3;
+
+constexpr auto portStatuses = makeTable<Status>({
+    {ControllerStatus::ok, okStatus("Array port is operating properly")},
+    {ControllerStatus::failed, {operationalStatus::error, HealthState::majorFailure, "Array port Failed"}},
+});
+
+PortType portType(std::optional<int> slot) {
+    if (!slot || *slot < 0) {
+        return PortType::other;
+    }
+    return *slot == 0 ? PortType::embedded : PortType::inSlot;
+}
+
+} // namespace
+
+CmpiObjectPath ZOT_TADAPort::getPath() const {
+    return makeScopedPath({"DeviceID", serialOrIndexedName()});
+}
+
+CmpiInstance ZOT_TADAPort::getInstance() const {
+    const TroveArrayControllerData& data = lastData();
+
+    CmpiInstance instance = instanceWithKeys();
+    instance.addProperty("ElementName", controllerDisplayName(data));
+    instance.addProperty("PortType", portType(data.getPCISlotNumber()));
+    addStatus(instance,
+              portStatuses.find(data.getControllerStatus()).value_or(unknownStatus("Array port Unknown")));
+    addEnabledState(instance);
+    instance.addProperty("UsageRestriction", frontEndOnly);
+    return instance;
+}
+
+CmpiObjectPath ZOT_TASCSIProtocolEndpoint::getPath() const {
+    return makeScopedPath({"Name", serialOrIndexedName()});
+}
+
+CmpiInstance ZOT_TASCSIProtocolEndpoint::getInstance() const {
+    CmpiInstance instance = instanceWithKeys();
+    instance.addProperty("ElementName", controllerElementName(lastData()));
+    instance.addProperty("ProtocolIFType", otherType);
+    instance.addProperty("OtherTypeDescription", "SCSI");
+    instance.addProperty("ConnectionType", otherType);
+    instance.addProperty("OtherConnectionType", "PCI");
+    instance.addProperty("Role", targetRole);
+    addStatus(instance, okStatus("Endpoint is operating properly"));
+    addEnabledState(instance);
+    return instance;
+}
+
+} // namespace ZOT

@@ -1,0 +1,85 @@
+#include "storage/controller/locations.h"
+
+#include "common/properties.h"
+#include "mra/physloc.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ZOT {
+namespace {
+
+/// Values of ElementLocationTagDesc and LocationInfoDesc.
+constexpr std::uint16_t slotNumber = 3;
+constexpr std::uint16_t controllerPlace = 23;
+
+void addNames(CmpiInstance& instance, const std::string& name, const physloc_t& location, std::uint16_t tag) {
+    addToEach(instance, {"Caption", "Description", "ElementName"}, name);
+    instance.addProperty("ElementLocationTag", ZOTPhysloc::physlocToHWLocation(location));
+    instance.addProperty("ElementLocationTagDesc", tag);
+}
+
+struct LocationArrays {
+    explicit LocationArrays(const std::vector<LocationInfo>& levels) {
+        for (const LocationInfo& level : levels) {
+            texts.emplace_back(level.text);
+            codes.emplace_back(level.code);
+        }
+    }
+
+    StringArray texts;
+    Uint16Array codes;
+};
+
+} // namespace
+
+CmpiObjectPath ZOT_TAArraySystemLocation::getPath() const {
+    const physloc_t location = controllerLocation(lastData());
+    const int position = location.type() == LocationType::pciSlot ? location.slot() : getControllerIndex();
+    return makePath({{"Name", locationBasedControllerId(lastData(), getControllerIndex())},
+                     {"PhysicalPosition", std::to_string(position)}});
+}
+
+CmpiInstance ZOT_TAArraySystemLocation::getInstance() const {
+    const physloc_t location = controllerLocation(lastData());
+    std::vector<LocationInfo> levels = ZOTPhysloc::createLocationInfoVectors(location);
+    if (!levels.empty()) {
+        levels.front().code = slotNumber;
+        if (location.type() != LocationType::pciSlot) {
+            levels.front().text = "0";
+        }
+    }
+    const LocationArrays arrays(levels);
+
+    CmpiInstance instance = instanceWithKeys();
+    addNames(instance, controllerDisplayName(lastData()), location,
+             location == BMC_physloc_NULL ? slotNumber : controllerPlace);
+    instance.addProperty("LocationInfoDesc", arrays.codes);
+    instance.addProperty("LocationInformation", arrays.texts);
+    return instance;
+}
+
+CmpiObjectPath ZOT_TAArrayControllerLocation::getPath() const {
+    if (!lastData().getPhysloc()) {
+        logger().info("MRA function call 'getPhysloc' returned as unknown location");
+    }
+    return makePath({{"Name", locationBasedControllerId(lastData(), getControllerIndex())},
+                     {"PhysicalPosition", BMC_physloc_to_str(controllerLocation(lastData()))}});
+}
+
+CmpiInstance ZOT_TAArrayControllerLocation::getInstance() const {
+    const physloc_t location = controllerLocation(lastData());
+    const std::string name = lastData().getPhysloc()
+                                 ? controllerDisplayName(lastData())
+                                 : "Trove Array in Slot Unknown" + ZOTPhysloc::physlocToHWLocation(location);
+    const LocationArrays arrays(ZOTPhysloc::createLocationInfoVectors(BMC_physloc_to_str(location)));
+
+    CmpiInstance instance = instanceWithKeys();
+    addNames(instance, name, location, controllerPlace);
+    instance.addProperty("LocationInformation", arrays.texts);
+    instance.addProperty("LocationInfoDesc", arrays.codes);
+    return instance;
+}
+
+} // namespace ZOT
