@@ -3,6 +3,7 @@
 #include "common/properties.h"
 #include "mra/codes.h"
 #include "storage/disk/disk_status.h"
+#include "storage/disk/vanished.h"
 #include "storage/model/identify.h"
 
 namespace ZOT {
@@ -44,8 +45,7 @@ CmpiObjectPath ZOT_TADiskDrive::getPath() const {
 }
 
 CmpiInstance ZOT_TADiskDrive::getInstance() const {
-    const TroveArrayPhysicalDisk& disk =
-        findDisk("getInstance,findPhysicalDiskInVector could not find drive based on serial # or location");
+    const TroveArrayPhysicalDisk& disk = findDisk(Vanished::driveOrStatistics);
     const bool authenticatesCarriers = getController().getSupportsTroveCarrierAuthentication();
 
     CmpiInstance instance = instanceWithKeys();
@@ -71,8 +71,7 @@ CmpiInstance ZOT_TADiskDrive::getInstance() const {
 
 MethodResult ZOT_TADiskDrive::invokeMethod(const CmpiName& method, const CmpiArgs& arguments) const {
     return identify(logger(), method, arguments, [&](std::uint32_t tenths) {
-        const TroveArrayPhysicalDisk& disk = findDisk(
-            "invokeMethod,findPhysicalDiskInVector could not find drive based on serial # or location");
+        const TroveArrayPhysicalDisk& disk = findDisk(Vanished::driveToIdentify);
         return getController().identifyPhysicalDisks(PhysicalDiskList({disk}), tenths);
     });
 }

@@ -3,18 +3,16 @@
 #include "common/properties.h"
 #include "mra/codes.h"
 #include "storage/disk/disk_status.h"
+#include "storage/disk/vanished.h"
 
 namespace ZOT {
 
 CmpiObjectPath ZOT_TAStorageExtent::getPath() const {
-    // Unlike the drive's, this DeviceID never holds the controller index.
-    return storageDevicePath(className, lastData(), getControllerIndex(),
-                             getSerialNumber().empty() ? label().place() : label().modelAndSerial());
+    return storageDevicePath(className, lastData(), getControllerIndex(), label().localId());
 }
 
 CmpiInstance ZOT_TAStorageExtent::getInstance() const {
-    const TroveArrayPhysicalDisk& disk =
-        findDisk("getInstance, findPhysicalDiskInVector could not find drive based on serial # or location");
+    const TroveArrayPhysicalDisk& disk = findDisk(Vanished::disk);
 
     CmpiInstance instance = instanceWithKeys();
     instance.addProperty("Name", getSerialNumber());

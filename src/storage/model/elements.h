@@ -82,6 +82,9 @@ protected:
                      int controllerIndex, const TroveArrayEnclosure& enclosure,
                      TroveArrayController& controller);
 
+    /// What the keys of an enclosure's objects are made of.
+    std::string id() const { return enclosureId(getControllerIndex(), enclosureBoxNumber_); }
+
     const TroveArrayEnclosure& findEnclosure(const char* failure) const;
 
 private:

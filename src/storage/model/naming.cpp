@@ -89,6 +89,10 @@ std::string DiskLabel::deviceId(int controllerIndex) const {
     return serialNumber.empty() ? place(controllerIndex) : modelAndSerial();
 }
 
+std::string DiskLabel::localId() const {
+    return serialNumber.empty() ? place() : modelAndSerial();
+}
+
 std::string enclosureId(int controllerIndex, std::uint32_t enclosureBoxNumber) {
     return std::to_string(controllerIndex) + '-' + std::to_string(enclosureBoxNumber);
 }

@@ -50,6 +50,9 @@ struct DiskLabel {
     /// The drive's DeviceID.
     std::string deviceId(int controllerIndex) const;
 
+    /// The same, but never with the controller index: for the extent and the statistics.
+    std::string localId() const;
+
     std::string serialNumber;
     std::string model;
     int enclosureBoxNumber;
