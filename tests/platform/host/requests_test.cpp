@@ -1,0 +1,310 @@
+// How requests find their way to providers, and what becomes of the answers.
+#include "host/watch.h"
+#include "stage.h"
+
+#include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
+
+namespace ZOT::Testing {
+namespace {
+
+using Host::Reply;
+using Host::Style;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Stage::Part giving(const char* className, const char* name) {
+    return [=](const Scene& scene) {
+        const CMPIInstance* instance = scene.newInstance(className, name);
+        setText(instance, "Caption", "c");
+        return scene.give(instance);
+    };
+}
+
+CMPIStatus alert(const Scene& scene, const char* summary) {
+    const CMPIInstance* indication = scene.newInstance("T_BaseAlert");
+    setText(indication, "Summary", summary);
+    return scene.deliver(indication);
+}
+
+/// Calls a method through the broker and returns the status of that.
+Stage::Part calling(const char* className, const char* method, const char* nameSpace = "root/kvx") {
+    return [=](const Scene& scene) {
+        CMPIStatus status = success;
+        scene.broker->bft->invokeMethod(scene.broker, scene.context, scene.newPath(className, "x", nameSpace),
+                                        method, scene.newArgs(), scene.newArgs(), &status);
+        return scene.giveNumber(static_cast<CMPIUint32>(status.rc));
+    };
+}
+
+void addAutoStart(Stage& stage, const std::string& provider, CMPIUint16 interval, CMPIUint16 stagger) {
+    const std::string className = "T_" + provider + "Start";
+    stage.parts[provider + " enumerateInstances " + className] = [=](const Scene& scene) {
+        const CMPIInstance* instance = scene.newInstance(className.c_str(), "s");
+        setText(instance, "WorkerMethodNameSpace", "root/kvx");
+        setProperty(instance, "WorkerPollInterval", {.uint16 = interval}, CMPI_uint16);
+        setProperty(instance, "WorkerPollIntervalStagger", {.uint16 = stagger}, CMPI_uint16);
+        return scene.give(instance);
+    };
+}
+
+TEST(Requests, EnumerateEachSubclassAndCallItsFactoryOnce) {
+    Stage stage;
+    stage.parts["Base enumerateInstances T_Fan"] = giving("T_Fan", "f");
+    stage.parts["Top enumerateInstances T_Rack"] = giving("T_Rack", "r");
+    EXPECT_THAT(pathsOf(stage.host().run("instances cim_element")),
+                ElementsAre(R"(root/kvx:T_Fan.Name="f")", R"(root/kvx:T_Rack.Name="r")"));
+    EXPECT_THAT(stage.takeCues(), ElementsAre("Base create Instance", "Base enumerateInstances T_Disk",
+                                              "Base create Instance", "Base enumerateInstances T_Fan",
+                                              "Top create Instance", "Top enumerateInstances T_Rack"));
+    stage.host().run("names t_fan");
+    EXPECT_THAT(stage.takeCues(), ElementsAre("Base enumerateInstanceNames T_Fan"));
+}
+
+TEST(Requests, FailWithTheStatusThatFits) {
+    Stage stage;
+    stage.parts["Base enumerateInstances T_Disk"] = giving("T_Fan", "f");
+    stage.parts["Top enumerateInstances T_Rack"] = [](const Scene& scene) {
+        giving("T_Rack", "r")(scene);
+        return scene.fail(CMPI_RC_ERROR_SYSTEM, "it vanished");
+    };
+    stage.parts["Base Mute"] = [](const Scene& scene) { return scene.result->ft->returnDone(scene.result); };
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"instances T_Rack", 100, "it vanished"},
+        {"instances T_Disk", 1, "asked for T_Disk, it returned root/kvx:T_Fan"},
+        {R"(get T_Fan.Name="f")", 1, "must return one instance"},
+        {"call T_Fan Mute", 1, "returnData once, then returnDone"},
+        {"names root/none:T_Fan", 3, "unknown namespace root/none"},
+        {"names root/cimv2:T_Fan", 5, "unknown class root/cimv2:T_Fan"},
+        {"names VMware_HypervisorSoftwareIdentity", 5, "unknown class"},
+        {"associators T_Fan result=T_Tape", 5, "unknown class T_Tape"},
+        {R"(get CIM_Element.Name="f")", 6, "there is no"},
+        {"call CIM_Element Identify", 7, "no provider serves CIM_Element"},
+        {"", 4, "no command"},
+        {"fetch T_Fan", 4, "unknown command fetch"},
+        {"names T_Fan T_Disk", 4, "usage: names CLASS"},
+        {"names T_Fan.Name=1", 4, "expected a class"},
+        {"get T_Fan.Name", 4, "malformed path"},
+        {R"(get T_Cools.Left="no path")", 4, "malformed path no path"},
+        {"references T_Fan assoc=T_Cools", 4, "filter assoc=T_Cools"},
+        {"associators T_Fan role=A role=B", 4, "filter role=B"},
+        {"call T_Fan Identify Duration=5", 4, "NAME=TYPE:VALUE"},
+        {"call T_Fan Identify Duration=uint8:256", 4, "does not fit"},
+        {"call T_Fan Identify Text=string:\xFF", 4, "invalid UTF-8"},
+    };
+    for (const auto& [line, status, message] : cases) {
+        const Reply reply = stage.host().run(line);
+        EXPECT_EQ(reply.status, status) << line;
+        EXPECT_THAT(reply.message, HasSubstr(message));
+        EXPECT_THAT(reply.instances, IsEmpty());
+    }
+}
+
+TEST(Requests, TryAFailedFactoryAgain) {
+    Stage stage;
+    stage.broken = {"Base"};
+    const Reply reply = stage.host().run("names T_Fan");
+    EXPECT_EQ(reply.status, CMPI_RC_ERR_FAILED);
+    EXPECT_THAT(reply.message, HasSubstr("cannot create the provider Base"));
+    stage.broken.clear();
+    EXPECT_TRUE(stage.host().run("names T_Fan").ok());
+
+    Host::ObjectManager withoutLibrary({stage.directory(), ZOT_STAGE_SCHEMA_DIR});
+    EXPECT_THAT(withoutLibrary.run("names T_Fan").message, HasSubstr("libstage-provider.so"));
+}
+
+TEST(Requests, AskForAssociationsInEitherStyle) {
+    const auto cuesOf = [](Style style, const char* line) {
+        Stage stage(style);
+        EXPECT_TRUE(stage.host().run(line).ok());
+        Lines cues = stage.takeCues();
+        std::erase_if(cues, [](const std::string& cue) { return cue.ends_with("create Association"); });
+        return cues;
+    };
+    const char* associators = "associators T_Fan result-role=R assoc=cim_link result=T_Disk";
+    EXPECT_THAT(cuesOf(Style::sfcb, associators),
+                ElementsAre("Base associators cim_link T_Disk - R", "Top associators cim_link T_Disk - R"));
+    EXPECT_THAT(cuesOf(Style::pegasus, associators),
+                ElementsAre("Base associators T_Cools T_Disk - R", "Base associators T_Feeds T_Disk - R"));
+    EXPECT_THAT(cuesOf(Style::sfcb, "associator-names T_Fan role=L"),
+                ElementsAre("Base associatorNames - - L -", "Top associatorNames - - L -"));
+    EXPECT_THAT(cuesOf(Style::pegasus, "references T_Fan result=T_Holds role=L"),
+                ElementsAre("Top references T_Holds L"));
+    EXPECT_THAT(cuesOf(Style::pegasus, "reference-names T_Fan"),
+                ElementsAre("Base referenceNames T_Cools -", "Base referenceNames T_Feeds -",
+                            "Top referenceNames T_Holds -"));
+    EXPECT_THAT(cuesOf(Style::sfcb, "references root/cimv2:CIM_Element"), IsEmpty());
+}
+
+TEST(Requests, TreatPropertyListsAndAbsentArgumentsByStyle) {
+    for (const auto& [style, caption, absent] :
+         {std::tuple(Style::sfcb, "\"c\"", "6"), std::tuple(Style::pegasus, "absent", "12")}) {
+        Stage stage(style);
+        stage.parts["Base enumerateInstances T_Disk"] = giving("T_Disk", "d");
+        EXPECT_THAT(valuesOf(stage.host().run("instances T_Disk Load").instances, "Caption"),
+                    ElementsAre(caption));
+
+        stage.parts["Base Identify"] = [](const Scene& scene) {
+            CMPIStatus status = success;
+            scene.arguments->ft->getArg(scene.arguments, "Duration", &status);
+            return scene.giveNumber(static_cast<CMPIUint32>(status.rc));
+        };
+        EXPECT_EQ(stage.host().run("call T_Disk Identify").values.at(0).text(), absent);
+    }
+}
+
+TEST(Requests, PassUndeclaredMethodsAndTheirArgumentsUnconverted) {
+    Stage stage;
+    stage.parts["Base Odd"] = [](const Scene& scene) {
+        const auto argument = [&](const char* name) {
+            return scene.arguments->ft->getArg(scene.arguments, name, nullptr);
+        };
+        EXPECT_EQ(argument("Duration").type, CMPI_sint16);
+        EXPECT_EQ(argument("Duration").value.sint16, -5);
+        EXPECT_EQ(textOf(argument("Text").value.string), "a: \"b\"");
+        return scene.giveNumber(17);
+    };
+    const Reply reply = stage.host().run(R"(call T_Fan Odd duration=sint16:-5 Text=string:"a: \"b\"")");
+    EXPECT_EQ(reply.values.at(0).number(), 17);
+}
+
+TEST(UpCalls, ReachTheOtherProviderButNeverComeBack) {
+    Stage stage;
+    stage.parts["Top Post"] = calling("T_Fan", "Take");
+    stage.parts["Top Unknown"] = calling("T_Tape", "Take");
+    stage.parts["Top Elsewhere"] = calling("T_Fan", "Take", "root/none");
+    const auto outcome = [&](const std::string& method) {
+        return stage.host().run("call T_Rack " + method).values.at(0).number();
+    };
+    EXPECT_EQ(outcome("Post"), 0);
+    EXPECT_THAT(stage.takeCues(),
+                ElementsAre("Top create Method", "Top Post", "Base create Method", "Base Take"));
+    EXPECT_EQ(outcome("Unknown"), 5);
+    EXPECT_EQ(outcome("Elsewhere"), 3);
+
+    stage.parts["Base Take"] = [](const Scene& scene) {
+        CMPIStatus status = success;
+        scene.broker->bft->enumerateInstanceNames(scene.broker, scene.context, scene.newPath("T_Rack"),
+                                                  &status);
+        EXPECT_THAT(textOf(status.msg), HasSubstr("Base calls back into Top"));
+        return status;
+    };
+    EXPECT_EQ(outcome("Post"), 1);
+
+    stage.parts["Base Take"] = [](const Scene&) { return success; };
+    EXPECT_THAT(stage.host().run("call T_Rack Post").message,
+                HasSubstr("Base: a method must call returnData"));
+}
+
+TEST(Indications, AreDeliveredOnlyBetweenSubscribeAndUnsubscribe) {
+    Stage stage;
+    stage.parts["Base Alert"] = [](const Scene& scene) { return alert(scene, "a"), scene.giveNumber(0); };
+    stage.parts["Base Try"] = [](const Scene& scene) { return alert(scene, "a"); };
+    EXPECT_THAT(stage.host().run("call T_Fan Try").message, HasSubstr("nobody subscribes"));
+    stage.takeCues();
+
+    stage.broken = {"Top"};
+    EXPECT_THAT(stage.host().run("subscribe").message, HasSubstr("cannot create the provider Top"));
+    EXPECT_THAT(stage.takeCues(),
+                ElementsAre("Top create Indication", "Base create Indication", "Base authorizeFilter",
+                            "Base activateFilter", "Base enableIndications"));
+    EXPECT_THAT(valuesOf(stage.host().run("call T_Fan Alert").indications, "Summary"), ElementsAre("\"a\""));
+
+    stage.host().run("unsubscribe");
+    EXPECT_THAT(stage.takeCues(),
+                testing::IsSupersetOf({"Base deActivateFilter", "Base disableIndications"}));
+    EXPECT_THAT(stage.host().run("call T_Fan Alert").indications, IsEmpty());
+}
+
+TEST(CleanUp, ComesOnceForEachInterfaceAndLetsTheProviderSayFarewell) {
+    Stage stage;
+    stage.host().run("names CIM_Element");
+    stage.host().run("subscribe");
+    stage.takeCues();
+
+    stage.parts["Top cleanup Instance 0"] = [](const Scene&) {
+        return CMPIStatus{CMPI_RC_NEVER_UNLOAD, nullptr};
+    };
+    EXPECT_EQ(stage.host()
+                  .cleanUp({.terminating = false, .provider = "Top", .only = Host::Interface::instance})
+                  .status,
+              CMPI_RC_NEVER_UNLOAD);
+    stage.host().cleanUp({.only = Host::Interface::indication});
+    EXPECT_THAT(stage.takeCues(), ElementsAre("Top cleanup Instance 0", "Top cleanup Indication 1",
+                                              "Base cleanup Indication 1"));
+
+    stage.parts["Base cleanup Instance 1"] = [](const Scene& scene) { return alert(scene, "bye"); };
+    EXPECT_THAT(valuesOf(stage.host().cleanUp().indications, "Summary"), ElementsAre("\"bye\""));
+    EXPECT_THAT(stage.takeCues(), ElementsAre("Top cleanup Instance 1", "Base cleanup Instance 1"));
+
+    stage.host().run("names T_Fan");
+    EXPECT_THAT(stage.takeCues(), Contains("Base create Instance"));
+    EXPECT_THAT(stage.host().cleanUp().message, HasSubstr("nobody subscribes"));
+}
+
+TEST(Poll, TriesBothProvidersAndAnswersWithTheFirstFailure) {
+    Stage stage;
+    addAutoStart(stage, "Top", 30, 18);
+    addAutoStart(stage, "Base", 30, 0);
+    stage.host().run("subscribe");
+    EXPECT_EQ(stage.host().run("poll").values.size(), 2);
+
+    stage.parts["Top PerformWork"] = [](const Scene& scene) {
+        return scene.fail(CMPI_RC_ERROR_SYSTEM, "first");
+    };
+    stage.parts["Base PerformWork"] = [](const Scene& scene) {
+        alert(scene, "a");
+        return scene.fail(CMPI_RC_ERR_FAILED, "second");
+    };
+    const Reply reply = stage.host().run("poll");
+    EXPECT_EQ(reply.status, CMPI_RC_ERROR_SYSTEM);
+    EXPECT_EQ(reply.message, "first");
+    EXPECT_EQ(reply.indications.size(), 1);
+}
+
+TEST(Watch, PollsAtEachIntervalAndStaggerAndGoesOnAfterAFailure) {
+    Stage stage;
+    addAutoStart(stage, "Top", 30, 18);
+    addAutoStart(stage, "Base", 20, 0);
+    stage.parts["Top PerformWork"] = [](const Scene& scene) { return scene.fail(CMPI_RC_ERR_FAILED, "top"); };
+    Lines events;
+    const auto sleep = [&](std::chrono::seconds time) {
+        events.push_back(std::to_string(time.count()));
+        return time.count() < 60;
+    };
+    const auto report = [&](const Reply& reply) { events.push_back(reply.ok() ? "base" : reply.message); };
+
+    stage.broken = {"Top"};
+    Host::watch(stage.host(), sleep, report);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(HasSubstr("cannot create the provider Top")));
+
+    stage.broken.clear();
+    Host::watch(stage.host(), sleep, report);
+    EXPECT_THAT(events, ElementsAre("0", "base", "18", "top", "20", "base", "40", "base", "48", "top", "60"));
+}
+
+TEST(Threads, AreInsideAProviderTogetherAndEachGetsItsOwnIndications) {
+    constexpr std::size_t count = 8;
+    Stage stage;
+    stage.host().run("subscribe");
+    std::latch inside(count);
+    stage.parts["Base Meet"] = [&](const Scene& scene) {
+        inside.arrive_and_wait();
+        alert(scene, textOf(scene.path->ft->getKey(scene.path, "Name", nullptr).value.string).c_str());
+        return scene.giveNumber(0);
+    };
+    std::vector<std::jthread> threads;
+    for (std::size_t index = 0; index < count; ++index) {
+        threads.emplace_back([&stage, name = '"' + std::to_string(index) + '"'] {
+            const Reply reply = stage.host().run("call T_Fan.Name=" + name + " Meet");
+            EXPECT_THAT(valuesOf(reply.indications, "Summary"), ElementsAre(name));
+        });
+    }
+}
+
+} // namespace
+} // namespace ZOT::Testing
