@@ -14,8 +14,8 @@ namespace {
 template <class Member>
 Member read(const CMPIValue* value) {
     Member member{};
-    std::memcpy(&member, static_cast<const void*>(value),
-                sizeof(Member)); // NOLINT(bugprone-sizeof-expression): some members are pointers
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): some members are pointers.
+    std::memcpy(&member, static_cast<const void*>(value), sizeof(Member));
     return member;
 }
 

@@ -78,5 +78,17 @@ TEST_F(Console, CleansUpAfterAnInterrupt) {
     }
 }
 
+TEST(BuiltLibraries, TakeTheRequestsThatHaveNoCommandAlsoAfterARestart) {
+    Machine machine;
+    const Host::Instance start = machine.only("ZOT_AutoStartBaseServer");
+    machine.stop();
+    Host::ObjectManager& host = machine.host();
+    for (const Host::Reply& reply :
+         {host.create(start), host.modify(start), host.remove(start.path),
+          host.query(start.path, "SELECT * FROM ZOT_AutoStartBaseServer", "WQL")}) {
+        EXPECT_EQ(reply.status, CMPI_RC_ERR_NOT_SUPPORTED) << reply.message;
+    }
+}
+
 } // namespace
 } // namespace ZOT::Testing
