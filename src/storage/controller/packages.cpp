@@ -1,15 +1,13 @@
 #include "storage/controller/packages.h"
 
 #include "common/properties.h"
+#include "storage/model/package_properties.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace ZOT {
 namespace {
-
-constexpr std::uint16_t removalNotApplicable = 2;
 
 void addSerialNumber(CmpiInstance& instance, const TroveArrayControllerData& data) {
     const std::optional<std::string>& serialNumber = data.getControllerSerialNumber();
@@ -23,9 +21,8 @@ void addSerialNumber(CmpiInstance& instance, const TroveArrayControllerData& dat
 void addBoard(CmpiInstance& instance, const TroveArrayControllerData& data) {
     addIfDelivered(instance, "Manufacturer", data.getManufacturer());
     addIfDelivered(instance, "Model", data.getModel());
-    addToEach(instance, {"PartNumber", "Version"}, "N/A");
-    instance.addProperty("Description", "Host Based RAID Controller");
-    instance.addProperty("RemovalConditions", removalNotApplicable);
+    addPackageDescription(instance, "Host Based RAID Controller");
+    instance.addProperty("RemovalConditions", RemovalConditions::notApplicable);
 }
 
 } // namespace

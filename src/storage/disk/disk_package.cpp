@@ -3,6 +3,7 @@
 #include "common/properties.h"
 #include "storage/disk/device_properties.h"
 #include "storage/disk/vanished.h"
+#include "storage/model/package_properties.h"
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "mra/codes.h"
 #include "storage/disk/device_properties.h"
 #include "storage/disk/vanished.h"
+#include "storage/model/package_properties.h"
 
 #include <cstdint>
 #include <utility>
