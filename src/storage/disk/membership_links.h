@@ -13,46 +13,56 @@ namespace ZOT {
 
 class ZOT_TAStorageExtentStorageVolume final : public CmpiManagedInstanceAssociation {
 public:
+    static constexpr std::string_view className = "ZOT_TAStorageExtentStorageVolume";
+
     ZOT_TAStorageExtentStorageVolume(const Logger& logger, std::string_view nameSpace,
                                      const ZOT_TAStorageExtent& extent, const ZOT_TAStorageVolume& volume)
-        : CmpiManagedInstanceAssociation(logger, nameSpace, "ZOT_TAStorageExtentStorageVolume",
-                                         {"Dependent", volume}, {"Antecedent", extent}) {}
+        : CmpiManagedInstanceAssociation(logger, nameSpace, className, {"Dependent", volume},
+                                         {"Antecedent", extent}) {}
 };
 
 class ZOT_TAStoragePoolStorageExtent final : public CmpiManagedInstanceAssociation {
 public:
+    static constexpr std::string_view className = "ZOT_TAStoragePoolStorageExtent";
+
     ZOT_TAStoragePoolStorageExtent(const Logger& logger, std::string_view nameSpace,
                                    const ZOT_TAStoragePool& pool, const ZOT_TAStorageExtent& extent)
-        : CmpiManagedInstanceAssociation(logger, nameSpace, "ZOT_TAStoragePoolStorageExtent",
-                                         {"GroupComponent", pool}, {"PartComponent", extent}) {}
+        : CmpiManagedInstanceAssociation(logger, nameSpace, className, {"GroupComponent", pool},
+                                         {"PartComponent", extent}) {}
 };
 
 /// Leads to a data disk of the set's logical disk.
 class ZOT_TAStorageRedundancySetStorageExtent final : public CmpiManagedInstanceAssociation {
 public:
+    static constexpr std::string_view className = "ZOT_TAStorageRedundancySetStorageExtent";
+
     ZOT_TAStorageRedundancySetStorageExtent(const Logger& logger, std::string_view nameSpace,
                                             const ZOT_TAStorageRedundancySet& redundancySet,
                                             const ZOT_TAStorageExtent& extent)
-        : CmpiManagedInstanceAssociation(logger, nameSpace, "ZOT_TAStorageRedundancySetStorageExtent",
-                                         {"Collection", redundancySet}, {"Member", extent}) {}
+        : CmpiManagedInstanceAssociation(logger, nameSpace, className, {"Collection", redundancySet},
+                                         {"Member", extent}) {}
 };
 
 class ZOT_TASpareExtentStorageRedundancySet final : public CmpiManagedInstanceAssociation {
 public:
+    static constexpr std::string_view className = "ZOT_TASpareExtentStorageRedundancySet";
+
     ZOT_TASpareExtentStorageRedundancySet(const Logger& logger, std::string_view nameSpace,
                                           const ZOT_TAStorageExtent& spare,
                                           const ZOT_TAStorageRedundancySet& redundancySet)
-        : CmpiManagedInstanceAssociation(logger, nameSpace, "ZOT_TASpareExtentStorageRedundancySet",
-                                         {"Dependent", redundancySet}, {"Antecedent", spare}) {}
+        : CmpiManagedInstanceAssociation(logger, nameSpace, className, {"Dependent", redundancySet},
+                                         {"Antecedent", spare}) {}
 };
 
 /// Says which data disk a spare stands in for.
 class ZOT_TASpareExtentStorageExtent final : public CmpiManagedInstanceAssociation {
 public:
+    static constexpr std::string_view className = "ZOT_TASpareExtentStorageExtent";
+
     ZOT_TASpareExtentStorageExtent(const Logger& logger, std::string_view nameSpace,
                                    const ZOT_TAStorageExtent& spare, const ZOT_TAStorageExtent& replaced)
-        : CmpiManagedInstanceAssociation(logger, nameSpace, "ZOT_TASpareExtentStorageExtent",
-                                         {"Antecedent", spare}, {"Dependent", replaced}) {}
+        : CmpiManagedInstanceAssociation(logger, nameSpace, className, {"Antecedent", spare},
+                                         {"Dependent", replaced}) {}
 };
 
 } // namespace ZOT
