@@ -13,6 +13,7 @@
 #include "storage/controller/storage_collection.h"
 #include "storage/core/controller_model.h"
 #include "storage/core/families.h"
+#include "storage/views/views.h"
 
 namespace ZOT {
 namespace {
@@ -288,6 +289,7 @@ void _cmpiManagedInstanceFactory(const Logger& logger, InternalTroveArrayControl
     for (int index = 1; controller != nullptr; controller = controllers.getNextData(controller), ++index) {
         primeLastState(logger, *controller);
         ControllerFactory(logger, collection, computerSystem, index, *controller).run();
+        _createViewClassInstances(logger, collection, index, *controller);
     }
     createStorageCollection(logger, collection, computerSystem);
 }
