@@ -1,0 +1,212 @@
+// How disks are joined to the rest: SAS paths, spares, and the roles of every association.
+#include "small_array.h"
+
+#include <gmock/gmock.h>
+
+#include <cstddef>
+
+namespace ZOT::Testing {
+namespace {
+
+using nlohmann::json;
+using testing::EndsWith;
+
+using Sas = SmallArray;
+
+TEST_F(Sas, InitiatorPortAndEndpoint) {
+    expectInstance("ZOT_TAISASPort", R"(
+        string CreationClassName = "ZOT_TAISASPort"
+        string SystemCreationClassName = "ZOT_TAArraySystem"
+        string SystemName = "CTL1"
+        string DeviceID = "CTL1:1I"
+        uint16 PortType = 94
+        string ElementName = "Port:1I"
+        string Caption = "Port:1I"
+        uint16[] OperationalStatus = {2}
+        uint16 HealthState = 5
+        string[] StatusDescriptions = {"Controller port is operating properly"}
+        uint16 EnabledDefault = 2
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 UsageRestriction = 4)");
+    expectInstance("ZOT_TAISASSCSIProtocolEndpoint", R"(
+        string CreationClassName = "ZOT_TAISASSCSIProtocolEndpoint"
+        string SystemCreationClassName = "ZOT_TAArraySystem"
+        string SystemName = "CTL1"
+        string Name = "CTL1:1I"
+        string ElementName = "Protocol Endpoint for Port:1I"
+        string Caption = "Protocol Endpoint for Port:1I"
+        uint16 ProtocolIFType = 1
+        string OtherTypeDescription = "SCSI"
+        uint16 Role = 2
+        uint16 HealthState = 5
+        uint16[] OperationalStatus = {2}
+        string[] StatusDescriptions = {"Endpoint is operating properly"}
+        uint16 EnabledDefault = 2
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12)");
+}
+
+TEST_F(Sas, InitiatorKeysTellAnEmptySerialNumberFromAMissingOne) {
+    inventory["controllers"] = json::parse(R"([
+        {"controller_serial_number": "", "physloc": {"type": 5, "slot": 3}, "ta_ports": ["1 I"]},
+        {"physloc": {"type": 5, "slot": 4}, "ta_ports": ["1I"]}])");
+
+    EXPECT_EQ(valuesOf(instances("ZOT_TAISASPort"), "SystemName"),
+              (Lines{R"("PCISLOT-3")", R"("PCISLOT-4")"}));
+    EXPECT_EQ(valuesOf(instances("ZOT_TAISASPort"), "DeviceID"),
+              (Lines{R"(":1 I")", R"("ZOT_TAISASPort:2:1I")"}));
+    EXPECT_EQ(valuesOf(instances("ZOT_TAISASSCSIProtocolEndpoint"), "Name"),
+              (Lines{R"(":1 I")", R"("ZOT_TAISASSCSIProtocolEndpoint:2:1I")"}));
+}
+
+TEST_F(Sas, TargetPortAndEndpoint) {
+    expectInstance("ZOT_TATSASPort", R"(
+        string CreationClassName = "ZOT_TATSASPort"
+        string SystemCreationClassName = "ZOT_TAArraySystem"
+        string SystemName = "CTL1"
+        string DeviceID = "SAS1200-D4K8:0"
+        uint16 PortType = 94
+        string ElementName = "Port 0"
+        string Caption = "Port 0"
+        uint16 HealthState = 5
+        uint16[] OperationalStatus = {2}
+        string[] StatusDescriptions = {"Target port is operating properly"}
+        uint16 EnabledDefault = 2
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 UsageRestriction = 4)");
+    expectInstance("ZOT_TATSASSCSIProtocolEndpoint", R"(
+        string CreationClassName = "ZOT_TATSASSCSIProtocolEndpoint"
+        string SystemCreationClassName = "ZOT_TAArraySystem"
+        string SystemName = "CTL1"
+        string Name = "SAS1200-D4K8:0"
+        string ElementName = "Protocol Endpoint for 0"
+        string Caption = "Protocol Endpoint for 0"
+        uint16 ProtocolIFType = 1
+        string OtherTypeDescription = "SCSI"
+        uint16 Role = 3
+        uint16 HealthState = 5
+        uint16[] OperationalStatus = {2}
+        string[] StatusDescriptions = {"Endpoint is operating properly"}
+        uint16 EnabledDefault = 2
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 Path = 9)");
+}
+
+TEST_F(Sas, EachPathHasItsOwnIndexInitiatorAndState) {
+    controller()["ta_ports"] = {"1I", "2E"};
+    controller()["physical_disks"][0]["paths"] =
+        json::parse(R"([{"port": "1i", "status": 2}, {"port": "2E", "status": 4}])");
+
+    EXPECT_EQ(valuesOf(instances("ZOT_TATSASPort"), "ElementName"), (Lines{R"("Port 0")", R"("Port 1")"}));
+    const Host::Instance path = only("ZOT_TASCSIInitiatorTargetLogicalUnitPath");
+    EXPECT_THAT(valueOf(path, "Initiator"), EndsWith(R"(Name="CTL1:2E")"));
+    EXPECT_THAT(valueOf(path, "Target"), EndsWith(R"(Name="SAS1200-D4K8:1")"));
+    EXPECT_EQ(valueOf(path, "State"), "4");
+}
+
+class Spares : public SmallArray {
+protected:
+    Spares() { addVolumeWithSpare(); }
+};
+
+TEST_F(Spares, RedundancySet) {
+    expectInstance("ZOT_TAStorageRedundancySet", R"(
+        string InstanceID = "ZOT_TAStorageRedundancySet-LV 1"
+        string ElementName = "Storage Redundancy Set"
+        uint16 RedundancyStatus = 2
+        uint16 LoadBalanceAlgorithm = 2
+        uint32 MinNumberNeeded = 0
+        uint32 MaxNumberSupported = 0
+        uint16[] TypeOfSet = {5})");
+}
+
+TEST_F(Spares, TheSpareIsTheAntecedentOfTheDiskThatItReplaced) {
+    const Host::Instance link = only("ZOT_TASpareExtentStorageExtent");
+    EXPECT_THAT(valueOf(link, "Antecedent"), EndsWith(R"(DeviceID="-SPARE")"));
+    EXPECT_THAT(valueOf(link, "Dependent"), EndsWith(R"(DeviceID="SAS1200-D4K8")"));
+}
+
+/// "Role=Class" for each key, then the further properties; class names without their "ZOT_TA".
+std::string shapeOf(const Host::Instance& link) {
+    const Lines properties = describe(link);
+    std::string shape;
+    for (std::size_t index = 0; index < properties.size(); ++index) {
+        shape += shape.empty() ? "" : ", ";
+        if (index < link.path.keys.size()) {
+            const auto& [role, end] = link.path.keys[index];
+            EXPECT_EQ(link.properties[index].name, role) << link;
+            shape += role + '=' + end.path().className.substr(std::string_view("ZOT_TA").size());
+        } else {
+            shape += properties[index];
+        }
+    }
+    return shape;
+}
+
+using Associations = SmallArray;
+
+TEST_F(Associations, HaveTheirRolesInOrderAndTheirOwnProperties) {
+    const std::string runs = ", uint16[] ElementSoftwareStatus = {2, 6}, uint16 UpgradeCondition = 3";
+    const std::vector<std::pair<std::string, std::string>> shapes{
+        {"ArraySystemDiskDrive", "GroupComponent=ArraySystem, PartComponent=DiskDrive"},
+        {"ArraySystemStorageExtent", "GroupComponent=ArraySystem, PartComponent=StorageExtent"},
+        {"DiskDriveStorageExtent", "Antecedent=DiskDrive, Dependent=StorageExtent"},
+        {"DiskDriveMediaAccessStatData", "ManagedElement=DiskDrive, Stats=MediaAccessStatData"},
+        {"DiskPhysicalPackageDiskDrive", "Dependent=DiskDrive, Antecedent=DiskPhysicalPackage"},
+        {"DiskPhysicalPackageDiskDriveLocation",
+         "PhysicalLocation=DiskDriveLocation, Element=DiskPhysicalPackage"},
+        {"DriveCageDiskPhysicalPackage", "PartComponent=DiskPhysicalPackage, GroupComponent=DriveCage"},
+
+        {"DiskDriveDiskDriveFirmware", "Dependent=DiskDrive, Antecedent=DiskDriveFirmware" + runs},
+        {"TroveDrvCarrierAppElementFirmwareIdentity",
+         "Dependent=DiskDrive, Antecedent=TroveDriveCarrierAppFirmware" + runs},
+        {"TroveDrvCarrierAppInstalledFirmwareIdentity",
+         "System=ArraySystem, InstalledSoftware=TroveDriveCarrierAppFirmware"},
+        {"TroveDrvCarrierBootldrElementFirmwareIdentity",
+         "Dependent=DiskDrive, Antecedent=TroveDriveCarrierBootldrFirmware" + runs},
+        {"TroveDrvCarrierBootldrInstalledFirmwareIdentity",
+         "System=ArraySystem, InstalledSoftware=TroveDriveCarrierBootldrFirmware"},
+
+        {"StorageExtentStorageVolume", "Dependent=StorageVolume, Antecedent=StorageExtent"},
+        {"StoragePoolStorageExtent", "GroupComponent=StoragePool, PartComponent=StorageExtent"},
+        {"StorageRedundancySetStorageExtent", "Collection=StorageRedundancySet, Member=StorageExtent"},
+        {"SpareExtentStorageRedundancySet", "Dependent=StorageRedundancySet, Antecedent=StorageExtent"},
+        {"SpareExtentStorageExtent", "Antecedent=StorageExtent, Dependent=StorageExtent"},
+
+        {"PhysicalPackageStorageEnclosure", "PartComponent=StorageEnclosure, GroupComponent=PhysicalPackage"},
+        {"StorageEnclosureEnclosureLocation",
+         "PhysicalLocation=StorageEnclosureLocation, Element=StorageEnclosure"},
+        {"StorageEnclosureStorageEnclosureProcessor",
+         "Dependent=StorageEnclosureProcessor, Antecedent=StorageEnclosure"},
+        {"ArraySystemStorageEnclosureProcessor",
+         "GroupComponent=ArraySystem, PartComponent=StorageEnclosureProcessor"},
+        {"StorageEnclosureProcessorEnclosureFirmware",
+         "Dependent=StorageEnclosureProcessor, Antecedent=EnclosureFirmware" + runs},
+        {"StorageEnclosureDriveCage", "PartComponent=DriveCage, GroupComponent=StorageEnclosure"},
+        {"DriveCageDriveCageLocation", "PhysicalLocation=DriveCageLocation, Element=DriveCage"},
+
+        {"ArraySystemISASPort", "GroupComponent=ArraySystem, PartComponent=ISASPort"},
+        {"ArraySystemISASSCSIProtocolEndpoint", "Antecedent=ArraySystem, Dependent=ISASSCSIProtocolEndpoint"},
+        {"ISASPortISASSCSIProtocolEndpoint", "Dependent=ISASSCSIProtocolEndpoint, Antecedent=ISASPort"},
+        {"PortControllerISASPort", "Dependent=ISASPort, Antecedent=PortController"},
+        {"ArraySystemTSASPort", "GroupComponent=ArraySystem, PartComponent=TSASPort"},
+        {"ArraySystemTSASSCSIProtocolEndpoint", "Antecedent=ArraySystem, Dependent=TSASSCSIProtocolEndpoint"},
+        {"TSASPortTSASSCSIProtocolEndpoint", "Dependent=TSASSCSIProtocolEndpoint, Antecedent=TSASPort"},
+        {"DiskDriveTSASSCSIProtocolEndpoint",
+         "AvailableSAP=TSASSCSIProtocolEndpoint, ManagedElement=DiskDrive"},
+        {"SCSIInitiatorTargetLogicalUnitPath",
+         "Initiator=ISASSCSIProtocolEndpoint, Target=TSASSCSIProtocolEndpoint, LogicalUnit=StorageExtent, "
+         "uint32 State = 65545"},
+    };
+    addVolumeWithSpare();
+    for (const auto& [name, shape] : shapes) {
+        const std::vector<Host::Instance> links = instances("ZOT_TA" + name);
+        EXPECT_EQ(links.empty() ? "no instance" : shapeOf(links.front()), shape) << name;
+    }
+}
+
+} // namespace
+} // namespace ZOT::Testing
