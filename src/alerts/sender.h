@@ -45,7 +45,7 @@ class Alert : public KVAlertIndication {
 public:
     /// A numbered summary ends in the indication's identifier, so that no two read alike.
     enum class Summary { plain, numbered };
-    using TextSetter = void (KVAlertIndication::*)(std::string_view);
+    using TextSetter = void (Alert::*)(std::string_view);
 
     Alert(const Logger& logger, const SenderProfile& profile, std::string_view nameSpace,
           const IndDBRec& record);
@@ -62,6 +62,7 @@ public:
 
     /// Adds the trap's number and variables, if there is a trap, and IndicationOIDs in any case.
     void addTrap(std::optional<Trap> trap);
+    bool hasTrap() const { return trap_.has_value(); }
 
     /// Does nothing without a trap. A failure is only logged: the indication must still go out.
     void handOverTrap() const;
