@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/association.h"
+#include "storage/alerts/change_lists.h"
+#include "storage/alerts/status_monitor.h"
 #include "storage/controller/array_system.h"
 #include "storage/model/elements.h"
 
@@ -19,6 +21,14 @@ public:
 
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
+
+    /// One run of the controller's status monitor. `changes` is complete even when this throws.
+    void manageDynamic(bool indicationsActive, const CmpiContext& context, ChangeLists& changes) {
+        monitor_.run(indicationsActive, context, changes);
+    }
+
+private:
+    StatusMonitor monitor_{logger(), getControllerIndex(), getController()};
 };
 
 class ZOT_TAArraySystemArrayController final : public CmpiManagedInstanceAssociation {
