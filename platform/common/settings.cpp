@@ -1,6 +1,8 @@
 #include "common/settings.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -26,6 +28,21 @@ bool isOn(const char* variable) {
 
 std::filesystem::path stateFile(std::string_view name) {
     return std::filesystem::path(environment("ZOT_STATE_DIR", "/opt/zot")) / name;
+}
+
+std::optional<FileVersion> readStateFile(std::string_view name) {
+    const std::filesystem::path path = stateFile(name);
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    // A pipe in the file's place would hang the provider.
+    if (std::filesystem::is_regular_file(path, error)) {
+        text << std::ifstream(path).rdbuf();
+    }
+    return FileVersion{written, text.str()};
 }
 
 WriteResult writeStateFile(std::string_view name, std::string_view text, WriteMode mode) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,21 @@ bool isOn(const char* variable);
 
 /// A file in ZOT_STATE_DIR.
 std::filesystem::path stateFile(std::string_view name);
+
+/// Holds the days between periodic test events.
+inline constexpr std::string_view timeIntervalFile = "time-interval";
+
+/// A file as it was at one moment. The time tells two writes of one text apart, and the text two writes
+/// within one tick of the clock.
+struct FileVersion {
+    std::filesystem::file_time_type written;
+    std::string text;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+/// Nothing when there is no such file in ZOT_STATE_DIR; an empty text when it cannot be read.
+std::optional<FileVersion> readStateFile(std::string_view name);
 
 enum class WriteMode { replace, append };
 enum class WriteResult { written, notOpened, notWritten };

@@ -1,10 +1,9 @@
 #include "common/zot_util.h"
 
-#include "common/settings.h"
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include <sys/utsname.h>
@@ -85,6 +84,11 @@ bool HeartBeatIndicationsEnabled() {
 
 bool TestIndicationsEnabled() {
     return Settings::isOn("ZOT_TEST_INDICATIONS");
+}
+
+bool TimeIntervalConfigured(std::optional<Settings::FileVersion>& lastSeen) {
+    const auto present = Settings::readStateFile(Settings::timeIntervalFile);
+    return std::exchange(lastSeen, present) != present;
 }
 
 bool validateVersion(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "common/cim.h"
 #include "common/logger.h"
 #include "common/operational_status.h"
+#include "common/settings.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,10 @@ void postStatus(const Logger& logger, const CmpiContext& context, const CmpiInst
 bool PerfmonEnabled();
 bool HeartBeatIndicationsEnabled();
 bool TestIndicationsEnabled();
+
+/// True once after each change of the time interval's file, its coming and going included. The caller keeps
+/// what was last seen, so that each provider starts afresh.
+bool TimeIntervalConfigured(std::optional<Settings::FileVersion>& lastSeen);
 
 /// Whether the text is decimal numbers joined by dots, after an optional "v.".
 bool validateVersion(std::string_view text);

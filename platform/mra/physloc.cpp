@@ -1,5 +1,8 @@
 #include "mra/physloc.h"
 
+#include "inventory/machine.h"
+#include "mra/server_inventory.h"
+
 #include <charconv>
 
 namespace ZOT {
@@ -28,6 +31,11 @@ std::string BMC_physloc_to_str(const physloc_t& location) {
     }
     text.pop_back();
     return text;
+}
+
+bool ZOTPhysloc::isStormkite() {
+    const auto server = lastGoodServer();
+    return server && server->isStormkite;
 }
 
 std::string ZOTPhysloc::physlocToHWLocation(const physloc_t& location) {

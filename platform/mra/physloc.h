@@ -44,6 +44,9 @@ public:
     static void init(int) {}
     static void close(int) {}
 
+    /// Whether this is the large-server platform.
+    static bool isStormkite();
+
     /// "Slot 3", "Embedded", or empty for an external device.
     static std::string physlocToHWLocation(const physloc_t& location);
 
