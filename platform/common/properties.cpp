@@ -3,12 +3,6 @@
 #include "common/zot_util.h"
 
 namespace ZOT {
-namespace {
-
-enum class EnabledState : std::uint16_t { enabled = 2, notApplicable = 5 };
-enum class RequestedState : std::uint16_t { notApplicable = 12 };
-
-} // namespace
 
 void addStatus(CmpiInstance& instance, const Status& status, Health place) {
     addStatus(instance, status, std::nullopt, place);

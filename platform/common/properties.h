@@ -45,6 +45,10 @@ void addStatus(CmpiInstance& instance, const Status& status, Health place = Heal
 void addStatus(CmpiInstance& instance, const Status& status, const std::optional<ExtendedStatus>& extended,
                Health place = Health::first);
 
+enum class EnabledState : std::uint16_t { enabled = 2, notApplicable = 5 };
+enum class RequestedState : std::uint16_t { unknown = 0, notApplicable = 12 };
+enum class RemovalConditions : std::uint16_t { notApplicable = 2, whenOff = 3, whenOnOrOff = 4 };
+
 /// EnabledDefault, EnabledState and RequestedState of an element that cannot be switched on or off.
 void addEnabledState(CmpiInstance& instance);
 

@@ -4,12 +4,9 @@
 #include "common/cim.h"
 #include "common/properties.h"
 
-#include <cstdint>
 #include <string_view>
 
 namespace ZOT {
-
-enum class RemovalConditions : std::uint16_t { notApplicable = 2, whenOff = 3, whenOnOrOff = 4 };
 
 inline constexpr std::string_view notAvailable = "N/A";
 
