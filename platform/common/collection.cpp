@@ -107,7 +107,7 @@ void CmpiManagedInstanceCollection::referenceNames(const CmpiObjectPath& path,
 std::optional<CmpiInstance> CmpiManagedInstanceCollection::instanceAt(const CmpiContext& context,
                                                                       const CmpiObjectPath& path) const {
     // A class of our own is never asked for through the broker: sfcb would wait for us while we wait for it.
-    if (!instancesOf(path.getClassName()).empty()) {
+    if (claimedClasses_.contains(path.getClassName()) || !instancesOf(path.getClassName()).empty()) {
         const CmpiManagedInstance* member = getManagedInstance(path);
         return member ? std::optional(member->getInstance()) : std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace ZOT {
 class CmpiManagedInstanceCollection : public MemberStore {
 public:
     explicit CmpiManagedInstanceCollection(Logger logger) : logger_(std::move(logger)) {}
+
+    /// Says, before any request, that the class is this provider's own even while it has no members.
+    void claimClass(const CmpiName& className) { claimedClasses_.insert(className); }
 
     /// These two answer for exactly the class named: the object manager asks for each subclass itself.
     void enumInstanceNames(const CmpiObjectPath& classPath, CmpiObjectPathResult& result) const;
@@ -50,6 +54,7 @@ private:
     bool isA(const CmpiName& nameSpace, const CmpiName& className, const CmpiName& wanted) const;
 
     Logger logger_;
+    std::unordered_set<CmpiName> claimedClasses_;
 
     /// The broker's answers, by class and ancestor asked for.
     mutable std::map<std::pair<std::string, std::string>, bool> ancestry_;

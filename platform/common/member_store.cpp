@@ -66,6 +66,12 @@ void MemberStore::cleanup() {
     }
 }
 
+void MemberStore::clear() {
+    withPathEnds_.clear();
+    classes_.clear();
+    members_.clear();
+}
+
 const CmpiManagedInstance* MemberStore::getManagedInstance(const CmpiObjectPath& path) const {
     const auto members = membersAt(path);
     return members.empty() ? nullptr : members.front();

@@ -31,6 +31,9 @@ public:
     /// Frees the hidden members.
     void cleanup();
 
+    /// Frees every member. It needs no memory, so it also undoes an arrival that failed for want of some.
+    void clear();
+
     std::size_t size() const { return members_.size(); }
 
     /// The first member with the path, or null.
