@@ -12,6 +12,16 @@ namespace Inventory {
 struct Server;
 }
 
+namespace ChassisType {
+inline constexpr int rackMount = 23;
+inline constexpr int blade = 28;
+} // namespace ChassisType
+
+namespace HostOSType {
+inline constexpr int hypervisor = 1;
+inline constexpr int linuxSystem = 2;
+} // namespace HostOSType
+
 /// The firmware of the server's programmable logic devices.
 struct CPLDFirmwareVersions {
     std::vector<std::string> versions;

@@ -1,23 +1,63 @@
 #pragma once
 
 #include "common/collection_provider.h"
+#include "server/boot_report.h"
+#include "server/group_status.h"
+#include "server/instance_factory.h"
+#include "server/test_event_queue.h"
+#include "server/time_interval.h"
+#include "server/update_cycle.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 
 namespace ZOT {
 
+/// The server provider. The first request that needs its store fills it; from then on the store never
+/// changes, and requests read it side by side. No thread holds two of its mutexes, but for a cycle that takes
+/// the queued test event.
 class ZOTBaseServerProvider final : public CollectionProvider {
 public:
-    ZOTBaseServerProvider(CmpiBroker broker, const Logger& logger) : CollectionProvider(broker, logger) {}
+    ZOTBaseServerProvider(CmpiBroker broker, const Logger& logger);
+    ~ZOTBaseServerProvider() override;
 
-    std::uint32_t invokeMethod(const CmpiContext&, const CmpiObjectPath&, const CmpiName&,
-                               const CmpiArgs&) override {
-        throw CmpiStatus(CmpiRC::notSupported);
-    }
-    void activateFilter(const CmpiContext&) override {}
-    void enableIndications() override {}
-    void disableIndications() override {}
+    void enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
+                       CmpiInstanceResult& result) override;
+    void getInstance(const CmpiContext& context, const CmpiObjectPath& path,
+                     CmpiInstanceResult& result) override;
+    std::uint32_t invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
+                               const CmpiArgs& arguments) override;
+
+    void authorizeFilter(const CmpiContext& context) override { ensureInstances(context); }
+    void mustPoll(const CmpiContext& context) override { ensureInstances(context); }
+    void activateFilter(const CmpiContext& context) override;
+    void deActivateFilter(const CmpiContext& context) override { ensureInstances(context); }
+    void enableIndications() override { indicationsActive_ = true; }
+    void disableIndications() override { indicationsActive_ = false; }
+    void cleanup(const CmpiContext& context) override;
 
 private:
-    std::unique_lock<std::mutex> beginRequest(const CmpiContext&) override { return {}; }
+    std::unique_lock<std::mutex> beginRequest(const CmpiContext& context) override;
+
+    /// Fills the store if it is empty. The caller may keep the lock that this took.
+    std::unique_lock<std::mutex> ensureInstances(const CmpiContext& context);
+    BootReport bootReport(const CmpiContext& context);
+    void setHostNameInMP() const;
+    void _backgroundWorker(const CmpiContext& context);
+
+    /// Guards the factory, and the store while that is empty.
+    std::mutex populationMutex_;
+    ServerInstanceFactory factory_;
+
+    std::atomic<bool> indicationsActive_ = false;
+    GroupStatus groupStatus_;
+    TestEventQueue testEvents_;
+
+    /// Guards the interval and the cycle.
+    std::mutex cycleMutex_;
+    TimeInterval timeInterval_;
+    ServerUpdateCycle cycle_;
 };
 
 } // namespace ZOT

@@ -1,0 +1,48 @@
+#include "server/hypervisor.h"
+
+#include "common/zot_util.h"
+
+#include <utility>
+
+namespace ZOT {
+namespace {
+
+/// An image without a readable start time still has a name worth publishing.
+std::string lastStartTimeOf(const CmpiInstance& image) {
+    const CmpiData* time = image.findProperty("LastStartTime");
+    return time && (time->is<CmpiDateTime>() || time->is<std::string>()) ? time->str() : "";
+}
+
+HypervisorIdentity findRunningImage(const Logger& logger, const CmpiContext& context) {
+    const CmpiObjectPath images("root/cimv2", "VMware_HypervisorSoftwareIdentity");
+    for (const CmpiInstance& image : CmpiMBService(ZOTUtil::getBroker()).enumInstances(context, images)) {
+        std::string name = image.getProperty("ElementName").str();
+        if (name.find("Alt Boot Bank") == std::string::npos) {
+            HypervisorIdentity identity{std::move(name), lastStartTimeOf(image)};
+            logger.info("VMware Caption: %s, Last Boot Up Time: %s", identity.caption,
+                        identity.lastStartTime);
+            return identity;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<std::int64_t> HypervisorIdentity::bootTime() const {
+    const std::optional<CmpiDateTime> started = CmpiCpp::makeCmpiDateTime(lastStartTime);
+    if (!started || started->isInterval || started->getTimeT() <= 0) {
+        return std::nullopt;
+    }
+    return started->getTimeT();
+}
+
+HypervisorIdentity lookupHypervisorIdentity(const Logger& logger, const CmpiContext& context) {
+    try {
+        return findRunningImage(logger, context);
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace ZOT

@@ -1,0 +1,133 @@
+#include "server/provider.h"
+
+#include "common/zot_util.h"
+#include "include/constants.h"
+#include "mra/event_filters.h"
+#include "mra/management_processor.h"
+#include "mra/physloc.h"
+#include "server/indication.h"
+#include "server/method_arguments.h"
+#include "server/provider_identity.h"
+
+namespace ZOT {
+namespace {
+
+constexpr int physlocUser = 2;
+
+constexpr std::uint32_t done = 0;
+constexpr std::uint32_t testEventAlreadyQueued = 3;
+
+std::int64_t now() {
+    return CmpiCpp::makeCurrentDateTime().getTimeT();
+}
+
+} // namespace
+
+ZOTBaseServerProvider::ZOTBaseServerProvider(CmpiBroker broker, const Logger& logger)
+    : CollectionProvider(broker, logger), factory_(this->logger()), groupStatus_(this->logger(), now()),
+      timeInterval_(this->logger()), cycle_(this->logger(), timeInterval_, testEvents_) {
+    logger.info("cxtor()");
+    // There is no data source yet. The line stays as it is, stray bracket and all, for those who match on it.
+    logger.info("computer system MRA value = 0x%x)", 0);
+    // The firmware's associations name the computer system even when there is none.
+    instanceCollection().claimClass(computerSystemClassName);
+    ZOTPhysloc::init(physlocUser);
+    setHostNameInMP();
+    timeInterval_.init();
+    logger.info("ZOT Providers Version:%s\n", providerVersion);
+}
+
+ZOTBaseServerProvider::~ZOTBaseServerProvider() {
+    logger().info("dxtor()");
+    ZOTEVFilters::close();
+}
+
+void ZOTBaseServerProvider::enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
+                                          CmpiInstanceResult& result) {
+    if (classPath.getClassName() != computerSystemClassName) {
+        return CollectionProvider::enumInstances(context, classPath, result);
+    }
+    AddOpStatusInstanceResult decorated(result, groupStatus_.snapshot());
+    CollectionProvider::enumInstances(context, classPath, decorated);
+}
+
+void ZOTBaseServerProvider::getInstance(const CmpiContext& context, const CmpiObjectPath& path,
+                                        CmpiInstanceResult& result) {
+    if (path.getClassName() != computerSystemClassName) {
+        return CollectionProvider::getInstance(context, path, result);
+    }
+    AddOpStatusInstanceResult decorated(result, groupStatus_.snapshot());
+    CollectionProvider::getInstance(context, path, decorated);
+}
+
+std::uint32_t ZOTBaseServerProvider::invokeMethod(const CmpiContext& context, const CmpiObjectPath&,
+                                                  const CmpiName& method, const CmpiArgs& arguments) {
+    if (method == performWorkMethodName) {
+        _backgroundWorker(context);
+        return done;
+    }
+    if (method == "PostStatus") {
+        const PostedStatus posted = readPostedStatus(logger(), arguments);
+        groupStatus_.post(posted.className, posted.status, now());
+        return done;
+    }
+    if (method == "SendTestIndication") {
+        return testEvents_.offer(readTestEvent(logger(), arguments)) ? done : testEventAlreadyQueued;
+    }
+    throw CmpiStatus(CmpiRC::methodNotFound);
+}
+
+void ZOTBaseServerProvider::activateFilter(const CmpiContext& context) {
+    ensureInstances(context);
+    indicationsActive_ = true;
+}
+
+void ZOTBaseServerProvider::cleanup(const CmpiContext& context) {
+    if (indicationsActive_) {
+        BaseServerIndication(logger(), providerNamespace)
+            .sendIndication(ServerEvent::providerStopped, "", {}, context);
+    }
+}
+
+std::unique_lock<std::mutex> ZOTBaseServerProvider::beginRequest(const CmpiContext& context) {
+    std::unique_lock lock = ensureInstances(context);
+    // A store that has stayed empty could be filled by the next request while this one reads it.
+    if (instanceCollection().size() != 0) {
+        lock.unlock();
+    }
+    return lock;
+}
+
+std::unique_lock<std::mutex> ZOTBaseServerProvider::ensureInstances(const CmpiContext& context) {
+    std::unique_lock lock(populationMutex_);
+    if (instanceCollection().size() == 0) {
+        factory_.populate(context, instanceCollection());
+    }
+    return lock;
+}
+
+BootReport ZOTBaseServerProvider::bootReport(const CmpiContext& context) {
+    const std::unique_lock lock = ensureInstances(context);
+    return factory_.bootReport();
+}
+
+void ZOTBaseServerProvider::setHostNameInMP() const {
+    const auto processor = mpMRAFactory(logger());
+    if (!processor) {
+        logger().error("failed to create MPMRA from factory!");
+    } else if (!processor->setHostName(ZOTUtil::getHostName())) {
+        logger().error("failed to set Host Name in MP!");
+    }
+}
+
+void ZOTBaseServerProvider::_backgroundWorker(const CmpiContext& context) {
+    const BootReport boot = bootReport(context);
+    logger().info("::_backgroundWorker");
+    if (indicationsActive_) {
+        // The clock is read under the lock, or a cycle that had waited would think it set back.
+        const std::scoped_lock lock(cycleMutex_);
+        cycle_.run(context, boot, now());
+    }
+}
+
+} // namespace ZOT

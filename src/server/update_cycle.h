@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/cim.h"
+#include "common/logger.h"
+#include "server/boot_report.h"
+#include "server/events.h"
+#include "server/test_event_queue.h"
+#include "server/time_interval.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace ZOT {
+
+/// Sends the events that are due, and remembers those that go out only once. Its caller keeps cycles apart.
+class ServerUpdateCycle {
+public:
+    ServerUpdateCycle(const Logger& logger, TimeInterval& timeInterval, TestEventQueue& testEvents);
+
+    /// The time is in seconds since the epoch.
+    void run(const CmpiContext& context, const BootReport& boot, std::int64_t now);
+
+private:
+    using Send = std::function<void(ServerEvent)>;
+
+    void reportStart(const BootReport& boot, const Send& send);
+    void reportShutdownCause(const BootReport& boot, const Send& send);
+    void reportSelfTest(const BootReport& boot, const Send& send);
+
+    const Logger& logger_;
+    TimeInterval& timeInterval_;
+    TestEventQueue& testEvents_;
+    bool heartbeatEnabled_;
+    bool startupEventSent_ = false;
+    bool shutdownCauseReported_ = false;
+    bool selfTestReported_ = false;
+};
+
+} // namespace ZOT
