@@ -29,6 +29,11 @@ struct ChangeLists {
     PhysicalDiskList configChangedPhysicalDisks;
     PhysicalDiskList spareStateChangePhysicalDisks;
     PhysicalDiskList pathChangePhysicalDisks;
+
+    bool elementsCameOrWent() const {
+        return !(newEnclosures.empty() && removedEnclosures.empty() && newLogicalDisks.empty() &&
+                 removedLogicalDisks.empty() && newPhysicalDisks.empty() && removedPhysicalDisks.empty());
+    }
 };
 
 } // namespace ZOT

@@ -3,7 +3,9 @@
 #include "common/zot_util.h"
 #include "include/constants.h"
 #include "mra/physloc.h"
+#include "storage/alerts/controller_senders.h"
 #include "storage/core/instance_factory.h"
+#include "storage/core/update_cycle.h"
 
 namespace ZOT {
 namespace {
@@ -40,8 +42,21 @@ std::unique_lock<std::mutex> ZOTTroveArrayProvider::beginRequest(const CmpiConte
     return lock;
 }
 
-MethodResult ZOTTroveArrayProvider::_backgroundWorker(const CmpiContext&) {
-    throw CmpiStatus(CmpiRC::notSupported);
+MethodResult ZOTTroveArrayProvider::_backgroundWorker(const CmpiContext& context) {
+    logger().info("::_backgroundWorker");
+    if (indicationsActive_ && heartbeatEnabled_) {
+        logger().info("Send heartbeat indication");
+        ZOT_TroveArrayIndication(logger(), providerNamespace).sendHeartbeat(context);
+    }
+    const auto lock = beginRequest(context);
+    try {
+        controllerEnumerator_->requireCurrent();
+        UpdateCycle(logger(), instanceCollection(), context, indicationsActive_).run();
+    } catch (...) {
+        logger().info("caught exception in manageDynamic");
+        throw;
+    }
+    return MethodResult::done;
 }
 
 MethodResult ZOTTroveArrayProvider::invokeInstanceMethod(const CmpiContext& context,
