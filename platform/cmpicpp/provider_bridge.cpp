@@ -90,8 +90,9 @@ struct CmpiProviderBridge::Slots {
     template <class Work>
     static CMPIStatus answer(const void* handle, Result result, Path path, List properties, Work work) {
         return guard(handle, [&](const CmpiProviderBridge& bridge) {
+            const std::shared_ptr<CmpiProvider> provider = bridge.provider();
             BrokerResult results(bridge.broker_, result, properties);
-            work(*bridge.provider(), fromBroker(*path), results);
+            work(*provider, fromBroker(*path), results);
             results.returnDone();
         });
     }

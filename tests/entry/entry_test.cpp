@@ -1,0 +1,164 @@
+#include "harness/machine.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <latch>
+#include <thread>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace ZOT::Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr const char* storageCreated = "info ZOTTroveArray: cxtor()";
+constexpr const char* storageDestroyed = "info ZOTTroveArray: dxtor() unloading provider";
+
+std::string hostName() {
+    std::array<char, 256> name{};
+    ::gethostname(name.data(), name.size() - 1);
+    return name.data();
+}
+
+TEST(AutoStart, TellsTheHostHowOftenToPoll) {
+    Machine machine;
+    const auto expected = [](const std::string& provider, const std::string& stagger) {
+        return Lines{"string ProviderName = \"" + provider + '"',
+                     R"(string WorkerMethodNameSpace = "root/kvx")", "uint16 WorkerPollInterval = 30",
+                     "uint16 WorkerPollIntervalStagger = " + stagger,
+                     "string ProviderStartedHostname = \"" + hostName() + '"'};
+    };
+    EXPECT_EQ(describe(machine.only("ZOT_AutoStartTroveArray")), expected("ZOTTroveArray", "18"));
+    EXPECT_EQ(describe(machine.only("ZOT_AutoStartBaseServer")), expected("ZOTBaseServer", "0"));
+    EXPECT_EQ(machine.ok("names ZOT_AutoStartTroveArray").paths.at(0).text(),
+              "//" + hostName() + R"(/root/kvx:ZOT_AutoStartTroveArray.ProviderName="ZOTTroveArray")");
+    EXPECT_EQ(machine.run(R"(get ZOT_AutoStartTroveArray.ProviderName="ZOTBaseServer")").status,
+              CMPI_RC_ERR_NOT_FOUND);
+}
+
+TEST(Provider, SupportsNeitherChangesNorQueries) {
+    Machine machine;
+    const Host::Instance instance = machine.only("ZOT_TAArraySystem");
+    Host::ObjectManager& host = machine.host();
+    for (const Host::Reply& reply : {host.create(instance), host.modify(instance), host.remove(instance.path),
+                                     host.query(instance.path, "select * from ZOT_TAArraySystem", "WQL")}) {
+        EXPECT_EQ(reply.status, CMPI_RC_ERR_NOT_SUPPORTED);
+    }
+}
+
+class Lifetime : public testing::Test, public Machine {
+protected:
+    Lifetime() { set("ZOT_LOG", "info"); }
+    ~Lifetime() override { stop(); }
+
+    LogCapture log;
+};
+
+TEST_F(Lifetime, EndsWithTheLastInterfaceAndBeginsAnewAtTheNextFactoryCall) {
+    names("ZOT_TADiskDrive");
+    names("ZOT_TAStorageVolume");
+    subscribe();
+    EXPECT_THAT(log.takeLines(), Contains(storageCreated).Times(1));
+
+    EXPECT_EQ(host().cleanUp({.terminating = false}).status, CMPI_RC_NEVER_UNLOAD);
+    EXPECT_TRUE(host().cleanUp({.only = Host::Interface::instance}).ok());
+    EXPECT_THAT(log.takeLines(), Not(Contains(storageDestroyed)));
+
+    EXPECT_TRUE(host().cleanUp().ok());
+    const Lines atTheEnd = log.takeLines();
+    EXPECT_THAT(atTheEnd, Contains("info ZOTTroveArray: cleanup").Times(1));
+    EXPECT_THAT(atTheEnd, Contains(storageDestroyed).Times(1));
+    EXPECT_THAT(atTheEnd, Contains("info ZOTTroveArray:ZOT_TADiskDrive: dxtor()").Times(4));
+
+    EXPECT_EQ(names("ZOT_TADiskDrive").size(), 4U);
+    EXPECT_THAT(log.takeLines(), Contains(storageCreated).Times(1));
+}
+
+TEST_F(Lifetime, DoesNotBeginOnAMissingInventoryButDoesOnceItIsThere) {
+    host();
+    std::filesystem::remove(inventoryFile());
+    EXPECT_FALSE(run("names ZOT_TADiskDrive").ok());
+    EXPECT_THAT(
+        log.takeLines(),
+        Contains(StartsWith("error ZOTTroveArray: _Generic_Create_InstanceMI: ZOTTroveArray constructor "
+                            "threw std::exception: " +
+                            inventoryFile().string()))
+            .Times(1));
+    save();
+    EXPECT_EQ(names("ZOT_TADiskDrive").size(), 4U);
+}
+
+TEST_F(Lifetime, LogsEachRequestWithItsStatusAndOnRequestItsDuration) {
+    set("ZOT_PERFMON", "1");
+    names("ZOT_TAProduct");
+    log.takeLines();
+    run(R"(get ZOT_TAFirmware.InstanceID="x")");
+    const std::string request = R"(getInstance root/kvx:ZOT_TAFirmware.InstanceID="x")";
+    EXPECT_THAT(log.takeMessages(),
+                ElementsAre(request, StartsWith(request + " took "), "getInstance: status 6"));
+}
+
+/// The storage library without a host. Making a provider needs nothing of the broker, and this one can do
+/// nothing.
+class Factories : public Lifetime {
+protected:
+    Factories() {
+        save();
+        factories_.newString = [](const CMPIBroker*, const char*, CMPIStatus*) -> CMPIString* {
+            return nullptr;
+        };
+        broker_.eft = &factories_;
+    }
+    ~Factories() override { ::dlclose(library_); }
+
+    CMPIInstanceMI* create(const char* name) {
+        using Factory = CMPIInstanceMI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
+        return reinterpret_cast<Factory>(::dlsym(library_, "_Generic_Create_InstanceMI"))(&broker_, nullptr,
+                                                                                          name, nullptr);
+    }
+
+private:
+    CMPIBrokerEncFT factories_{};
+    CMPIBroker broker_{};
+    void* library_ =
+        ::dlopen((builtOptions().libraryDirectory / "libtrove-array-provider.so").c_str(), RTLD_NOW);
+};
+
+TEST_F(Factories, GiveNoTableForAnotherName) {
+    EXPECT_EQ(create(nullptr), nullptr);
+    EXPECT_EQ(create("ZOTBaseServer"), nullptr);
+    EXPECT_THAT(log.takeLines(), testing::IsEmpty());
+}
+
+TEST_F(Factories, MakeOneProviderForEightThreadsAndForgetItAtOneCleanUp) {
+    std::array<CMPIInstanceMI*, 8> tables{};
+    {
+        std::latch together(tables.size());
+        std::vector<std::jthread> threads;
+        threads.reserve(tables.size());
+        for (CMPIInstanceMI*& table : tables) {
+            threads.emplace_back([&] {
+                together.arrive_and_wait();
+                table = create("ZOTTroveArray");
+            });
+        }
+    }
+    CMPIInstanceMI* table = create("zottrovearray");
+    ASSERT_NE(table, nullptr);
+    EXPECT_THAT(tables, testing::Each(table));
+    EXPECT_THAT(log.takeLines(), Contains(HasSubstr("ZOT_TAArraySystem: cxtor()")).Times(1));
+
+    EXPECT_EQ(table->ft->cleanup(table, nullptr, 1).rc, CMPI_RC_OK);
+    EXPECT_THAT(log.takeLines(), Contains(storageDestroyed));
+    EXPECT_EQ(table->ft->enumerateInstanceNames(table, nullptr, nullptr, nullptr).rc, CMPI_RC_ERR_FAILED);
+}
+
+} // namespace
+} // namespace ZOT::Testing

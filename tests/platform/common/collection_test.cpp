@@ -1,0 +1,168 @@
+// The seven requests, asked of the storage provider in the manner of either object manager.
+
+#include "harness/inventories.h"
+#include "harness/machine.h"
+
+#include <gmock/gmock.h>
+
+namespace ZOT::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+const std::string arraySystem =
+    R"(ZOT_TAArraySystem.CreationClassName="ZOT_TAArraySystem",Name="TA7C41K209")";
+const std::string extent =
+    R"(ZOT_TAStorageExtent.SystemCreationClassName="ZOT_TAArraySystem",CreationClassName="ZOT_TAStorageExtent",)"
+    R"(SystemName="TA7C41K209",DeviceID="SAS1200-D4K81WQA")";
+
+class Collection : public testing::TestWithParam<Host::Style>, public Machine {
+protected:
+    Collection() : Machine(exampleInventory(), GetParam()) {}
+
+    Lines classesFrom(const std::string& line) {
+        Lines classes = paths(line);
+        for (std::string& path : classes) {
+            path = Host::Path::parse(path).className;
+        }
+        return classes;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Collection, testing::Values(Host::Style::sfcb, Host::Style::pegasus),
+                         [](const auto& style) {
+                             return style.param == Host::Style::sfcb ? "sfcb" : "pegasus";
+                         });
+
+TEST_P(Collection, AnswersOnceForEachSubclassAndWithoutErrorForAnEmptyOne) {
+    EXPECT_THAT(classesFrom("names cim_storagepool"),
+                testing::UnorderedElementsAre("ZOT_TAPrimordialPool", "ZOT_TAStoragePool"));
+    EXPECT_THAT(names("ZOT_TACacheVolumeStorageVolume"), IsEmpty());
+}
+
+TEST_P(Collection, FindsAnInstanceHoweverItsPathIsWritten) {
+    EXPECT_EQ(
+        pathOf(get(
+            R"(//other/ROOT/KVX:zot_taarraysystem.name="TA7C41K209",creationclassname="ZOT_TAArraySystem")")),
+        "root/kvx:" + arraySystem);
+    EXPECT_TRUE(
+        run(R"(get ZOT_ComputerSystemChassis.Tag=1,CreationClassName="ZOT_ComputerSystemChassis")").ok());
+
+    for (const char* keys :
+         {"", R"(.Name="TA7C41K209")", R"(.CreationClassName="ZOT_TAArraySystem",Name="ta7c41k209")"}) {
+        EXPECT_EQ(run(std::string("get ZOT_TAArraySystem") + keys).status, CMPI_RC_ERR_NOT_FOUND) << keys;
+    }
+}
+
+TEST_P(Collection, GivesTheListedPropertiesAndTheKeys) {
+    const Lines expected{R"(string CreationClassName = "ZOT_TAArraySystem")", R"(string Name = "TA7C41K209")",
+                         "uint16 HealthState = 5"};
+    const Host::PropertyList list = {{"healthstate", "NoSuchProperty"}};
+    const Host::Filter toSystem{.resultClass = "ZOT_TAArraySystem"};
+    for (const Host::Reply& reply :
+         {ok("instances ZOT_TAArraySystem healthstate"), host().get(Host::Path::parse(arraySystem), list),
+          host().traverse(Host::Traversal::associators, Host::Path::parse(extent), toSystem, list)}) {
+        EXPECT_EQ(describe(reply.instances.at(0)), expected);
+    }
+}
+
+TEST_P(Collection, AppliesTheFourAssociatorFilters) {
+    const std::vector<std::pair<std::string, Lines>> cases{
+        {"",
+         {"ZOT_TAArraySystem", "ZOT_TADiskDrive", "ZOT_TAISASSCSIProtocolEndpoint",
+          "ZOT_TATSASSCSIProtocolEndpoint", "ZOT_TAStoragePool", "ZOT_TAStorageVolume",
+          "ZOT_TAStorageRedundancySet"}},
+        {"assoc=CIM_Component", {"ZOT_TAArraySystem", "ZOT_TAStoragePool"}},
+        {"assoc=zot_tadiskdrivestorageextent", {"ZOT_TADiskDrive"}},
+        {"result=CIM_LogicalDevice", {"ZOT_TADiskDrive", "ZOT_TAStorageVolume"}},
+        {"role=antecedent", {"ZOT_TAStorageVolume"}},
+        {"result-role=Antecedent", {"ZOT_TADiskDrive"}},
+        {"role=LogicalUnit", {"ZOT_TAISASSCSIProtocolEndpoint", "ZOT_TATSASSCSIProtocolEndpoint"}},
+        {"role=LogicalUnit result-role=Target", {"ZOT_TATSASSCSIProtocolEndpoint"}},
+        {"assoc=CIM_Component result=CIM_System role=PartComponent result-role=GroupComponent",
+         {"ZOT_TAArraySystem"}},
+        {"assoc=CIM_Component role=GroupComponent", {}},
+    };
+    for (const auto& [filter, classes] : cases) {
+        for (const char* command : {"associator-names ", "associators "}) {
+            EXPECT_THAT(classesFrom(command + extent + ' ' + filter), UnorderedElementsAreArray(classes))
+                << command << filter;
+        }
+    }
+}
+
+TEST_P(Collection, AppliesTheTwoReferenceFilters) {
+    const std::vector<std::pair<std::string, Lines>> cases{
+        {"result=CIM_Dependency", {"ZOT_TADiskDriveStorageExtent", "ZOT_TAStorageExtentStorageVolume"}},
+        {"result=CIM_Dependency role=Dependent", {"ZOT_TADiskDriveStorageExtent"}},
+        {"role=LogicalUnit", {"ZOT_TASCSIInitiatorTargetLogicalUnitPath"}},
+        {"role=Stats", {}},
+    };
+    for (const auto& [filter, classes] : cases) {
+        for (const char* command : {"reference-names ", "references "}) {
+            EXPECT_THAT(classesFrom(command + extent + ' ' + filter), UnorderedElementsAreArray(classes))
+                << command << filter;
+        }
+    }
+}
+
+TEST_P(Collection, AsksTheBrokerForAnAncestryOnlyOnce) {
+    const std::string request =
+        "associator-names " + extent + " assoc=CIM_Dependency result=CIM_LogicalDevice";
+    int questions = 0;
+    host().setHook([&](std::string_view slot) {
+        questions += static_cast<int>(slot == "classPathIsA");
+        return CMPI_RC_OK;
+    });
+    ok(request);
+    EXPECT_GT(std::exchange(questions, 0), 0);
+    ok(request);
+    EXPECT_EQ(questions, 0);
+    host().setHook({});
+}
+
+TEST_P(Collection, LeavesOutAnEndThatTheOtherProviderCannotGive) {
+    inventory.erase("server");
+    const LogCapture quiet;
+    EXPECT_THAT(classesFrom("associators " + arraySystem + " result=CIM_System"),
+                testing::UnorderedElementsAre("ZOT_TAArrayController", "ZOT_TAStorageEnclosureProcessor"));
+}
+
+TEST_P(Collection, NoticesKeysThatChange) {
+    const std::string oldProduct = pathOf(only("ZOT_TAProduct"));
+    const std::string oldLink = names("ZOT_TAProductPhysicalPackage").at(0);
+    get(oldProduct);
+    get(oldLink);
+
+    inventory["controllers"][0]["fw_version"] = "5.0";
+    poll();
+
+    const std::string newProduct =
+        R"(ZOT_TAProduct.IdentifyingNumber="ZOT_TAProduct-1",Name="Trove Array T620",Vendor="KVE",Version="5.0")";
+    EXPECT_THAT(classesFrom("associator-names " + newProduct), ElementsAre("ZOT_TAPhysicalPackage"));
+    EXPECT_THAT(paths("associator-names " + oldProduct), IsEmpty());
+    EXPECT_EQ(run("get " + oldProduct).status, CMPI_RC_ERR_NOT_FOUND);
+    EXPECT_EQ(run("get " + oldLink).status, CMPI_RC_ERR_NOT_FOUND);
+    EXPECT_TRUE(run("get " + names("ZOT_TAProductPhysicalPackage").at(0)).ok());
+}
+
+TEST_P(Collection, ReleasesEachResultAsSoonAsItIsReturned) {
+    const auto peakWith = [&](int disks) {
+        nlohmann::json& controller = inventory["controllers"][0] = makeController("C");
+        for (int id = 0; id < disks; ++id) {
+            controller["physical_disks"].push_back(makeDisk(id, "D" + std::to_string(id)));
+        }
+        stop();
+        names("ZOT_TADiskDrive");
+        Host::ObjectManager::takePeakObjects();
+        instances("ZOT_TADiskDrive");
+        instances("ZOT_TADiskDriveStorageExtent");
+        return Host::ObjectManager::takePeakObjects();
+    };
+    EXPECT_EQ(peakWith(20), peakWith(1));
+}
+
+} // namespace
+} // namespace ZOT::Testing

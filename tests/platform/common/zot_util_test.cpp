@@ -1,0 +1,56 @@
+#include "common/zot_util.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+namespace ZOT::Testing {
+namespace {
+
+std::string numbersOf(const std::string& version) {
+    if (!ZOTUtil::validateVersion(version)) {
+        return "invalid";
+    }
+    std::string numbers;
+    for (const auto read :
+         {ZOTUtil::stringVersionToMajor, ZOTUtil::stringVersionToMinor, ZOTUtil::stringVersionToRevision}) {
+        numbers += (read(version) ? std::to_string(*read(version)) : "-") + ' ';
+    }
+    return numbers;
+}
+
+TEST(ZOTUtil, ReadsTheNumbersOfAVersion) {
+    const std::map<std::string, std::string> cases{
+        {"03.12.10", "3 12 10 "}, {"3.4.20.125", "3 4 20 "},
+        {"v.1", "1 - - "},        {"65536.65535", "- 65535 - "},
+        {"", "invalid"},          {"v.", "invalid"},
+        {"v1", "invalid"},        {"1.", "invalid"},
+        {"1..2", "invalid"},      {"-1", "invalid"},
+        {"1.2a", "invalid"},      {" 1.2", "invalid"},
+    };
+    for (const auto& [version, numbers] : cases) {
+        EXPECT_EQ(numbersOf(version), numbers) << version;
+    }
+}
+
+TEST(OperationalStatus, IsRankedAndHasAHealthState) {
+    const std::array<std::pair<std::uint16_t, int>, 7> bestToWorst{
+        {{2, 5}, {0, 0}, {10, 10}, {3, 10}, {5, 10}, {6, 25}, {7, 30}}};
+    operationalStatus better = operationalStatus::ok;
+    for (const auto& [code, health] : bestToWorst) {
+        const operationalStatus worse = opstatusFromUint16(code);
+        EXPECT_EQ(updateWorst(better, worse), worse) << code;
+        EXPECT_EQ(updateWorst(worse, better), worse) << code;
+        EXPECT_EQ(static_cast<int>(ZOTUtil::opstatusToHealthState(worse)), health) << code;
+        better = worse;
+    }
+
+    const operationalStatus unlisted = opstatusFromUint16(0x8000);
+    EXPECT_EQ(updateWorst(operationalStatus::ok, unlisted), unlisted);
+    EXPECT_EQ(updateWorst(unlisted, operationalStatus::stopped), operationalStatus::stopped);
+    EXPECT_EQ(opstatusToString(unlisted), "Unknown");
+}
+
+} // namespace
+} // namespace ZOT::Testing
