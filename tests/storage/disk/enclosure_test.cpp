@@ -143,5 +143,16 @@ TEST_F(Enclosure, CageLocationNamesItsHalfAndItsPorts) {
         });
 }
 
+TEST_F(Enclosure, ValuesFollowTheHardwareButForThePortsOfTheCageLocation) {
+    ASSERT_EQ(valueOf(only("ZOT_TADriveCage"), "ElementName"), R"("Port: 1I")");
+    controller()["enclosures"][0].merge_patch(
+        nlohmann::json::parse(R"({"fw_version": "", "paths": [{"port": "2E"}]})"));
+    poll();
+
+    EXPECT_EQ(valueOf(only("ZOT_TADriveCage"), "ElementName"), R"("Port: 2E")");
+    EXPECT_EQ(valueOf(only("ZOT_TAEnclosureFirmware"), "VersionString"), "absent");
+    EXPECT_EQ(valueOf(only("ZOT_TADriveCageLocation"), "LocationInformation"), R"({"1I"})");
+}
+
 } // namespace
 } // namespace ZOT::Testing

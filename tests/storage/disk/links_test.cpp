@@ -110,6 +110,12 @@ TEST_F(Sas, EachPathHasItsOwnIndexInitiatorAndState) {
 class Spares : public SmallArray {
 protected:
     Spares() { addVolumeWithSpare(); }
+
+    void setSpareAvailable(bool available) {
+        controller()["logical_disks"][0]["at_least_one_spare_available"] = available;
+    }
+
+    std::string redundancy() { return valueOf(only("ZOT_TAStorageRedundancySet"), "RedundancyStatus"); }
 };
 
 TEST_F(Spares, RedundancySet) {
@@ -121,6 +127,16 @@ TEST_F(Spares, RedundancySet) {
         uint32 MinNumberNeeded = 0
         uint32 MaxNumberSupported = 0
         uint16[] TypeOfSet = {5})");
+}
+
+TEST_F(Spares, RedundancyIsWorkedOutInEachCycle) {
+    setSpareAvailable(false);
+    EXPECT_EQ(redundancy(), "2");
+    poll();
+    EXPECT_EQ(redundancy(), "4");
+    setSpareAvailable(true);
+    poll();
+    EXPECT_EQ(redundancy(), "2");
 }
 
 TEST_F(Spares, TheSpareIsTheAntecedentOfTheDiskThatItReplaced) {
