@@ -49,6 +49,12 @@ json makeController(const std::string& serialNumber) {
             {"physical_disks", json::array()},          {"logical_disks", json::array()}};
 }
 
+json inventoryWith(std::string_view controllers) {
+    json inventory = exampleInventory();
+    inventory["controllers"] = json::parse(controllers);
+    return inventory;
+}
+
 json fullInventory() {
     json inventory = exampleInventory();
     inventory["server"]["is_stormkite"] = true;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ZOT::Testing {
@@ -23,6 +24,9 @@ nlohmann::json makeEnclosure(int box);
 
 /// With the ports 1I, 2I and 3E and an enclosure 1, but no disks.
 nlohmann::json makeController(const std::string& serialNumber);
+
+/// The example's server with other controllers, given as a JSON list.
+nlohmann::json inventoryWith(std::string_view controllers);
 
 /// The example's large-server twin with two controllers, on which every class has instances.
 nlohmann::json fullInventory();

@@ -1,5 +1,7 @@
 #include "small_array.h"
 
+#include "harness/expectations.h"
+
 #include <cstddef>
 
 namespace ZOT::Testing {
@@ -52,13 +54,7 @@ void SmallArray::addVolumeWithSpare() {
 }
 
 void SmallArray::expectInstance(const std::string& className, const std::string& properties) {
-    Lines expected;
-    for (const std::string& line : splitLines(properties)) {
-        if (const std::size_t start = line.find_first_not_of(' '); start != std::string::npos) {
-            expected.push_back(line.substr(start));
-        }
-    }
-    EXPECT_EQ(describe(only(className)), expected);
+    expectProperties(only(className), properties);
 }
 
 void SmallArray::expectOfDisks(const std::string& className, const Lines& properties,
@@ -87,11 +83,8 @@ void SmallArray::expectCases(const std::string& className, const Lines& properti
     stop();
     ASSERT_EQ(published.size(), cases.size()) << className;
     for (std::size_t row = 0; row < cases.size(); ++row) {
-        std::string values;
-        for (const std::string& property : properties) {
-            values += (values.empty() ? "" : " | ") + valueOf(published[row], property);
-        }
-        EXPECT_EQ(values, cases[row].expected) << className << " with " << cases[row].changes;
+        EXPECT_EQ(summaryOf(published[row], properties), cases[row].expected)
+            << className << " with " << cases[row].changes;
     }
 }
 
