@@ -34,9 +34,10 @@ private:
     void takeController(std::optional<int> code) {
         if (!code) {
             unknown();
-        } else if (code == ControllerOperationalStatus::degraded) {
+        } else if (*code == ControllerOperationalStatus::degraded) {
             problem("Controller Non-Failure Problem");
-        } else if (code != ControllerOperationalStatus::ok && code != ControllerOperationalStatus::unknown) {
+        } else if (*code != ControllerOperationalStatus::ok &&
+                   *code != ControllerOperationalStatus::unknown) {
             failure("Controller Failure");
         }
     }
