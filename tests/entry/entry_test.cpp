@@ -54,7 +54,7 @@ TEST(Provider, SupportsNeitherChangesNorQueries) {
 }
 
 class Lifetime : public testing::Test, public Machine {
-protected:
+public:
     Lifetime() { set("ZOT_LOG", "info"); }
     ~Lifetime() override { stop(); }
 
@@ -108,7 +108,7 @@ TEST_F(Lifetime, LogsEachRequestWithItsStatusAndOnRequestItsDuration) {
 /// The storage library without a host. Making a provider needs nothing of the broker, and this one can do
 /// nothing.
 class Factories : public Lifetime {
-protected:
+public:
     Factories() {
         save();
         factories_.newString = [](const CMPIBroker*, const char*, CMPIStatus*) -> CMPIString* {

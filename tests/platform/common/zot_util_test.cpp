@@ -37,13 +37,13 @@ TEST(ZOTUtil, ReadsTheNumbersOfAVersion) {
 TEST(OperationalStatus, IsRankedAndHasAHealthState) {
     const std::array<std::pair<std::uint16_t, int>, 7> bestToWorst{
         {{2, 5}, {0, 0}, {10, 10}, {3, 10}, {5, 10}, {6, 25}, {7, 30}}};
-    operationalStatus better = operationalStatus::ok;
+    operationalStatus previous = operationalStatus::ok;
     for (const auto& [code, health] : bestToWorst) {
-        const operationalStatus worse = opstatusFromUint16(code);
-        EXPECT_EQ(updateWorst(better, worse), worse) << code;
-        EXPECT_EQ(updateWorst(worse, better), worse) << code;
-        EXPECT_EQ(static_cast<int>(ZOTUtil::opstatusToHealthState(worse)), health) << code;
-        better = worse;
+        const operationalStatus next = opstatusFromUint16(code);
+        EXPECT_EQ(updateWorst(previous, next), next) << code;
+        EXPECT_EQ(updateWorst(next, previous), next) << code;
+        EXPECT_EQ(static_cast<int>(ZOTUtil::opstatusToHealthState(next)), health) << code;
+        previous = next;
     }
 
     const operationalStatus unlisted = opstatusFromUint16(0x8000);
