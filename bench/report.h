@@ -1,0 +1,37 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ZOT::Bench {
+
+inline constexpr std::size_t fewDisks = 64;
+inline constexpr std::size_t manyDisks = 1024;
+
+/// The name of a benchmark: "load/64".
+std::string nameOf(const std::string& work, std::size_t diskCount);
+
+/// Shows each benchmark's median, and in the end each ratio of processor times beside its target.
+class Report : public benchmark::ConsoleReporter {
+public:
+    Report() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    /// These print nothing when a filter has left out what they need.
+    void printRatio(const std::string& title, const std::string& measured, const std::string& base,
+                    double scale = 1) const;
+    void printMemory(std::size_t diskCount) const;
+
+    void printRow(const std::string& title, double figure, int target) const;
+
+    std::map<std::string, Run> runs_;
+};
+
+} // namespace ZOT::Bench
