@@ -1,4 +1,5 @@
 #include "entry/deliverable.h"
+#include "include/constants.h"
 #include "server/provider.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ std::unique_ptr<CmpiProvider> createPlainProvider(CmpiBroker broker, const Logge
 } // namespace
 
 constinit const Deliverable deliverable{
-    .providerName = "ZOTBaseServer",
+    .providerName = serverProviderName,
     .autoStartClassName = "ZOT_AutoStartBaseServer",
     .pollIntervalStagger = 0,
     .createPlainProvider = createPlainProvider,

@@ -1,4 +1,5 @@
 #include "entry/deliverable.h"
+#include "include/constants.h"
 #include "storage/core/provider.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ std::unique_ptr<CmpiProvider> createPlainProvider(CmpiBroker broker, const Logge
 } // namespace
 
 constinit const Deliverable deliverable{
-    .providerName = "ZOTTroveArray",
+    .providerName = storageProviderName,
     .autoStartClassName = "ZOT_AutoStartTroveArray",
     .pollIntervalStagger = 18,
     .createPlainProvider = createPlainProvider,

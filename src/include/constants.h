@@ -5,6 +5,8 @@
 
 namespace ZOT {
 
+inline constexpr const char* storageProviderName = "ZOTTroveArray";
+inline constexpr const char* serverProviderName = "ZOTBaseServer";
 inline constexpr std::string_view performWorkMethodName = "PerformWork";
 inline constexpr std::string_view companyName = "Korvane Vistal Company";
 

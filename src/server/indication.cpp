@@ -2,6 +2,7 @@
 
 #include "alerts/trap.h"
 #include "common/table.h"
+#include "include/constants.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr SenderProfile profile{
     .className = "ZOT_BaseServerIndication",
-    .providerName = "ZOTBaseServer",
+    .providerName = serverProviderName,
     .events = IndicationDB(serverEventRecords),
     .creationLogText = "Creating BaseServer Indication DB",
     .sendLogText = "Send base server indication: %d",

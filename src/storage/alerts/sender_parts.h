@@ -4,6 +4,7 @@
 
 #include "alerts/sender.h"
 #include "alerts/trap.h"
+#include "include/constants.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,6 @@
 
 namespace ZOT {
 
-inline constexpr std::string_view storageProviderName = "ZOTTroveArray";
 inline constexpr std::string_view usualCreationLogText = "Creating TroveArray Indication DB";
 inline constexpr std::string_view usualSendLogText = "Send Trove Array indication: %d";
 
