@@ -1,3 +1,5 @@
+#include "harness/inventories.h"
+#include "harness/machine.h"
 #include "support/sandbox.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -188,6 +191,35 @@ TEST_F(Installation, RegistersEachSortOfClassWithSfcb) {
                                                   {"ZOTTroveArray root/kvx instance association", 66},
                                                   {"ZOTTroveArray root/kvx indication", 6},
                                                   {"ZOTTroveArray root/cimv2 instance", 5}}));
+}
+
+// What a library serves is taken from its own log, in which each object and sender says that it was made.
+TEST_F(Installation, RegistersEveryClassThatALibraryServesWithThatLibrarysProvider) {
+    Machine machine(fullInventory());
+    machine.set("ZOT_LOG", "info");
+    nlohmann::json& controller = machine.inventory["controllers"][0];
+    controller.update(
+        {{"controller_operational_status", 3}, {"controller_status", 3}, {"battery_status", 2}});
+    controller["enclosures"][0]["overall_status"] = 3;
+    controller["logical_disks"][0]["status"] = controller["physical_disks"][0]["status"] = 3;
+    LogCapture log;
+    machine.subscribe();
+    machine.poll();
+    machine.stop();
+
+    std::set<std::string> served;
+    for (const std::string& line : log.takeLines()) {
+        const std::size_t source = line.find(' ') + 1;
+        const std::string names = line.substr(source, line.find(": ") - source);
+        if (line.find(": cxtor") != std::string::npos && names.find(':') != std::string::npos) {
+            served.insert(names.substr(0, names.find(':')) + " [" + names.substr(names.rfind(':') + 1) + ']');
+        }
+    }
+    std::set<std::string> registered;
+    for (const Entry& entry : allStanzas()) {
+        registered.insert(entry.fields.at("provider") + ' ' + entry.heading);
+    }
+    EXPECT_EQ(served, registered);
 }
 
 TEST_F(Installation, TellsOpenPegasusTheSameAsSfcbAfterTheModulesAndProviders) {
