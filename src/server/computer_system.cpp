@@ -111,11 +111,12 @@ void ZOT_ComputerSystem::addLocationIndicator(CmpiInstance& instance) const {
     for (auto led = leds->getFirstData(); led; led = leds->getNextData()) {
         const auto type = led->getComputerSystemLedType();
         const auto state = led->getComputerSystemLedState();
-        if (state && (type == LedType::identifier || type == LedType::secondaryIdentifier)) {
+        const bool isIdentifier = type == LedType::identifier;
+        if (state && (isIdentifier || type == LedType::secondaryIdentifier)) {
             instance.addProperty("LocationIndicator",
                                  locationIndicators.find(state).value_or(LocationIndicator::unknown));
         }
-        if (type == LedType::identifier) {
+        if (isIdentifier) {
             break;
         }
     }
