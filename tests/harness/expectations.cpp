@@ -3,6 +3,7 @@
 #include "harness/inventories.h"
 #include "harness/machine.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -37,6 +38,10 @@ void expectLines(const Lines& actual, std::string_view expected) {
 
 void expectProperties(const Host::Instance& instance, std::string_view expected) {
     expectLines(describe(instance), expected);
+}
+
+void expectAmongProperties(const Host::Instance& instance, std::string_view expected) {
+    EXPECT_THAT(describe(instance), testing::IsSupersetOf(unindented(expected)));
 }
 
 void expectInstance(const Host::Instance& instance, std::string_view expected) {

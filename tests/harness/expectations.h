@@ -12,7 +12,10 @@ namespace ZOT::Testing {
 /// Expects what `describe` writes, one property a line, indented at will.
 void expectProperties(const Host::Instance& instance, std::string_view expected);
 
-/// The same, after a first line with the path.
+/// The same, but the instance may have other properties too, and have them in any order.
+void expectAmongProperties(const Host::Instance& instance, std::string_view expected);
+
+/// Like `expectProperties`, after a first line with the path.
 void expectInstance(const Host::Instance& instance, std::string_view expected);
 
 /// The values of the properties as `valueOf` writes them, joined by " | ".

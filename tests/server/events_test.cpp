@@ -1,0 +1,190 @@
+// Which events the server sends and when, and what their indications and traps carry.
+#include "harness/expectations.h"
+#include "server/boot_marker.h"
+#include "server_fixture.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ZOT::Testing {
+namespace {
+
+using nlohmann::json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ServerEvents : public Server {
+protected:
+    std::vector<Host::Instance> subscribeAndWork() {
+        subscribe();
+        return work();
+    }
+
+    json trap(int number, int flags) const {
+        return {{"trap", number},
+                {"varbinds",
+                 {{{"oid", "1.3.6.1.2.1.1.5"}, {"type", 4}, {"length", hostName.size()}, {"value", hostName}},
+                  {{"oid", "1.3.6.1.4.1.32473.11.2.11.1"}, {"type", 2}, {"length", 4}, {"value", flags}}}}};
+    }
+
+    const std::filesystem::path marker = stateDirectory() / "os-start-up.txt";
+};
+
+TEST_F(ServerEvents, WaitForASubscriberAndThenComeInOrder) {
+    set("ZOT_HEARTBEAT", "1");
+    set("ZOT_TEST_INDICATIONS", "1");
+    writeFile(stateDirectory() / "time-interval", "1");
+    server().update({{"is_stormkite", true}, {"shutdown_cause", 1}, {"post_err_occurred", true}});
+    EXPECT_EQ(call(system, "SendTestIndication EventID=uint32:103"), 0);
+    EXPECT_THAT(work(), IsEmpty());
+    EXPECT_THAT(traps(), IsEmpty());
+
+    const auto first = subscribeAndWork();
+    EXPECT_EQ(eventsOf(first), "4 1 101 100 200 202 101 103 ");
+    EXPECT_EQ(eventsOf(work()), "100 101 ");
+    for (const Host::Instance& indication : first) {
+        const std::string id = indication.at("EventID").string();
+        EXPECT_EQ(indication.at("Summary").string().ends_with(indication.at("IndicationIdentifier").string()),
+                  id.starts_with("10"))
+            << id;
+        EXPECT_EQ(valueOf(indication, "EventTime") != "absent", id == "4") << id;
+        EXPECT_EQ(valueOf(indication, "VariableNames"), "absent") << id;
+    }
+
+    traps();
+    ok("unsubscribe");
+    work();
+    EXPECT_THAT(traps(), IsEmpty());
+}
+
+TEST_F(ServerEvents, OnlyATerminatingCleanUpWithASubscriberSaysFarewell) {
+    EXPECT_EQ(eventsOf(subscribeAndWork()), "1 ");
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    EXPECT_THAT(host().cleanUp({.terminating = false}).indications, IsEmpty());
+    EXPECT_EQ(eventsOf(stop()), "2 ");
+
+    set("ZOT_LOG", "info");
+    LogCapture log;
+    work();
+    stop();
+    EXPECT_THAT(log.takeMessages(), testing::Not(Contains("Sending indication 2")));
+}
+
+TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
+    server()["is_stormkite"] = true;
+    const auto first = subscribeAndWork();
+    EXPECT_EQ(eventsOf(first), "4 1 ");
+    expectAmongProperties(first.at(0), R"(
+        string AlertingManagedElement = ""
+        uint16 AlertingElementFormat = 2
+        string ProviderName = "ZOTBaseServer"
+        datetime EventTime = 20261201063000.000000+000
+        string[] IndicationOIDs = {"-1", null, null, null})");
+    EXPECT_EQ(readFile(marker),
+              "OS boot completed Indication is sent.\n This file is used for sending boot up indication. "
+              "Do not delete this file manually. \n20261201063000.000000+000");
+    stop();
+    EXPECT_EQ(eventsOf(subscribeAndWork()), "1 ");
+
+    std::filesystem::remove(marker);
+    restartWith({{"hypervisor_images", nullptr}});
+    const auto withoutBootTime = subscribeAndWork();
+    EXPECT_EQ(eventsOf(withoutBootTime), "4 1 ");
+    EXPECT_THAT(valuesOf(withoutBootTime, "EventTime"), testing::Each("absent"));
+}
+
+TEST_F(ServerEvents, TheMarkerIsLoggedAsWrittenOnlyWhenItIs) {
+    set("ZOT_LOG", "info");
+    const Logger logger("test");
+    LogCapture log;
+    writeBootMarker(logger, "T");
+
+    std::filesystem::remove(marker);
+    std::filesystem::create_symlink("/dev/full", marker);
+    writeBootMarker(logger, "T");
+
+    std::filesystem::remove_all(stateDirectory());
+    writeFile(stateDirectory(), "");
+    writeBootMarker(logger, "T");
+    EXPECT_THAT(log.takeMessages(),
+                ElementsAre("write operation sucessfull,BootUpTime: T File name: " + marker.string(),
+                            "write operation failed,BootUpTime: T File name: " + marker.string(),
+                            "Error opening File " + marker.string()));
+}
+
+TEST_F(ServerEvents, EachShutdownCauseHasItsEventAndSomeATrap) {
+    struct Case {
+        int cause;
+        std::string events;
+        std::vector<json> traps;
+    };
+    for (const Case& test : std::vector<Case>{{1, "1 200 ", {trap(6025, 8)}},
+                                              {2, "1 201 ", {trap(6026, 8)}},
+                                              {3, "1 203 ", {}},
+                                              {4, "1 204 ", {}},
+                                              {5, "1 ", {}}}) {
+        restartWith({{"server", {{"shutdown_cause", test.cause}}}});
+        EXPECT_EQ(eventsOf(subscribeAndWork()), test.events);
+        EXPECT_EQ(traps(), test.traps) << test.cause;
+    }
+}
+
+TEST_F(ServerEvents, SelfTestErrorsArePairedWithTheirMessagesOrWithNone) {
+    server().update(
+        {{"post_err_occurred", true}, {"post_error_codes", {5, 217}}, {"post_error_messages", {"A"}}});
+    const auto indications = subscribeAndWork();
+    EXPECT_EQ(valueOf(indications.at(0), "VariableNames"), "absent");
+    const Lines properties = describe(indications.at(1));
+    EXPECT_THAT(Lines(properties.end() - 7, properties.end()),
+                ElementsAre(R"(string[] VariableNames = {"POST Error Code", "POST Error String", )"
+                            R"("POST Error Code", "POST Error String"})",
+                            "uint16[] VariableTypes = {3, 1, 3, 1}",
+                            R"(string[] VariableValues = {"5", "A", "217", ""})", "sint32 TrapID = 6027",
+                            R"(string sysName = ")" + hostName + '"', "sint32 kvcHoTrapFlags = 8",
+                            R"(string[] IndicationOIDs = {"1.3.6.1.4.1.32473.0.6027", "", "", ""})"));
+    EXPECT_THAT(traps(), ElementsAre(trap(6027, 8)));
+}
+
+TEST_F(ServerEvents, OneTestEventWaitsAtATime) {
+    subscribeAndWork();
+    for (const auto& [id, flags] : {std::pair("101", 8), std::pair("102", 12), std::pair("103", 16)}) {
+        EXPECT_EQ(call(system, std::string("SendTestIndication TestIndicationID=uint32:") + id), 0);
+        EXPECT_EQ(call(system, "SendTestIndication EventID=uint32:102"), 3);
+        const auto indications = work();
+        EXPECT_EQ(eventsOf(indications), std::string(id) + ' ');
+        expectAmongProperties(indications.at(0), R"(
+            string kvcHoGenericData = "KV Test Trap"
+            string[] IndicationOIDs = {"1.3.6.1.4.1.32473.0.11003", "", "", ""})");
+        json expected = trap(11003, flags);
+        expected["varbinds"].push_back({{"oid", "1.3.6.1.4.1.32473.11.2.8.1.0"},
+                                        {"type", 4},
+                                        {"length", 12},
+                                        {"value", "KV Test Trap"}});
+        EXPECT_THAT(traps(), ElementsAre(expected));
+    }
+}
+
+TEST_F(ServerEvents, ACycleLogsItsStepsInOrder) {
+    set("ZOT_LOG", "info");
+    LogCapture log;
+    subscribeAndWork();
+    call(system, "SendTestIndication EventID=uint32:102");
+    log.takeLines();
+    work();
+    const Lines messages = log.takeMessages();
+    EXPECT_THAT(Lines(messages.begin() + 1, messages.end() - 1),
+                ElementsAre("::_backgroundWorker", "Creating BaseServerIndication object", "cxtor",
+                            "Creating BaseServer Indication DB", "Done creating BaseServerIndication object",
+                            " _EVval in day is 0", testing::StartsWith("TimeInterval is NOT configured "),
+                            "Send base server indication: 102", "Sending indication 102",
+                            "mp_event_gen return value = 0",
+                            "calling sentSnmpTrapPassThrough pass the trap 11003 to eKM",
+                            "Sent snmp trap to eKM 11003", "dxtor"));
+    stop();
+}
+
+} // namespace
+} // namespace ZOT::Testing
