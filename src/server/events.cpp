@@ -26,7 +26,7 @@ constexpr std::uint32_t id(ServerEvent event) {
 
 } // namespace
 
-// A summary that ends in a blank is followed by the number of its indication.
+// A summary that ends in "#" is followed by the number of its indication.
 constexpr std::array<IndDBRec, 12> serverEventRecords{{
     {id(ServerEvent::providerStarted), Severity::information, providerCause, "Server monitoring has started",
      "The server provider is running, and sends alerts from now on.",
@@ -37,15 +37,15 @@ constexpr std::array<IndDBRec, 12> serverEventRecords{{
     {id(ServerEvent::bootCompleted), Severity::information, bootCause, "The operating system has booted",
      "The operating system has finished booting. The event time, if there is one, is when it started.",
      "None, if the boot was planned. Otherwise look in the host's logs for the reason."},
-    {id(ServerEvent::heartbeat), Severity::information, heartbeatCause, "Server heartbeat ",
+    {id(ServerEvent::heartbeat), Severity::information, heartbeatCause, "Server heartbeat #",
      "The server provider is running, and its alerts are getting through.",
      "None. If the heartbeats stop, check the host, its object manager and the network."},
-    {id(ServerEvent::testOk), Severity::information, testCause, "Informational test alert ",
-     "This is a test of an informational alert. Nothing is wrong with the server.", testAction},
-    {id(ServerEvent::testDegraded), Severity::warning, testCause, "Warning test alert ",
-     "This is a test of a warning. Nothing is wrong with the server.", testAction},
-    {id(ServerEvent::testFailed), Severity::critical, testCause, "Critical test alert ",
-     "This is a test of a critical alert. Nothing is wrong with the server.", testAction},
+    {id(ServerEvent::testOk), Severity::information, testCause, "Informational test alert #",
+     "This is a test of an informational alert. It says nothing about the server's health.", testAction},
+    {id(ServerEvent::testDegraded), Severity::warning, testCause, "Warning test alert #",
+     "This is a test of a warning. It says nothing about the server's health.", testAction},
+    {id(ServerEvent::testFailed), Severity::critical, testCause, "Critical test alert #",
+     "This is a test of a critical alert. It says nothing about the server's health.", testAction},
     {id(ServerEvent::shutdownCause1), Severity::warning, shutdownCause,
      "The server is back after a shutdown (cause 1)",
      "The server is running again. Its firmware recorded cause 1 for the last shutdown.", shutdownAction},

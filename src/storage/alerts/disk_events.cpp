@@ -28,10 +28,11 @@ constexpr IndDBRec records[] = {
      "disk."},
     {DiskEvent::degraded, Severity::minor, storageCause(ProbableCause::other, "Condition of the disk"),
      "Disk needs attention",
-     "The disk has not failed, but it is not in its normal state. It may be degraded or worn out, have lost "
-     "one of its paths, have failed authentication, or be queued for erasing.",
-     "Read the disk drive's StatusDescriptions for the cause. Replace a disk that is degraded, worn out or "
-     "not authenticated, check the cables for a lost path, and make sure that a queued erase was planned."},
+     "The disk has not failed, but it is not in its normal state. It may be worn out, have lost one of its "
+     "paths, have failed authentication, be queued for erasing, or be degraded in another way.",
+     "Read the last of the disk drive's StatusDescriptions. Check the cables for a failed path, make sure that "
+     "a queued erase was planned, and replace a disk that is worn out or not authenticated. If the cause is "
+     "unknown, check that your backup is current and ask support."},
     {DiskEvent::wornOut, Severity::critical, wear, "Solid-state disk is worn out",
      "The solid-state disk has used up its write endurance and may fail at any time.",
      "Check that your backup is current and that the disk's volumes are OK and redundant, then replace the "
