@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -90,6 +91,49 @@ TEST_F(Monitor, FinishesItsWorkBeforeItPassesOnAForeignException) {
 
     EXPECT_THAT(alerts(), IsEmpty());
     EXPECT_EQ(names("ZOT_TADiskDrive").size(), 2U);
+}
+
+TEST_F(Monitor, LogsEachFaultThatItFindsAtStartUpAndHowItIsSent) {
+    set("ZOT_LOG", "info");
+    failBatteryDiskAndVolume();
+    controller()["controller_operational_status"] = 2;
+    enclosure().update({{"overall_status", 3}, {"fan_status", 0x8002}});
+    disk()["ssd_wear_status"] = 6;
+    LogCapture log;
+    start();
+    cycle();
+
+    const Lines messages = log.takeMessages();
+    auto place = messages.begin();
+    for (const char* expected : {
+             "send controller CTL operational status not OK",
+             "Send Indication 8",
+             "Send Trove Array indication: 8",
+             "before enclosure check",
+             "send TA Enclosure 0 Status bad indication Degraded (3)",
+             "Trove Array Enclosure - populating SNMP trap info",
+             "Sent snmp trap to eKM 8029",
+             "before logical disk check",
+             "send TA Logical VOL Disk Status bad indication Failed (4)",
+             "Creating TroveArray Indication Storage Volume DB",
+             "Send Trove Array Storage Volume indication: 2",
+             "set variable names: LogicalVolumeStateChange",
+             "Trove Array Storage Volume - populating SNMP trap info",
+             "Sent snmp trap to eKM 3034",
+             "Trove Array Storage Volume sending SNMP trap info",
+             "before physical disk check",
+             "TA Physical Disk DISK Status not OK: Failed (3)",
+             "set variable properties: Description: DiskDriveStatusChange Drive Interface: 2",
+             "Trove Array Disk Drive populating SNMP trap info",
+             "Trove Array Disk Drive sending SNMP trap info",
+             "calling sentSnmpTrapPassThrough pass the trap 3046 to eKM",
+             "TA Physical Disk DISK SSD Wearout Status not OK: Unknown (6)",
+             "after first_status check",
+         }) {
+        place = std::find(place, messages.end(), expected);
+        EXPECT_NE(place, messages.end()) << expected;
+    }
+    stop();
 }
 
 /// A monitor by itself, with indications off, that has seen the healthy inventory.
