@@ -243,14 +243,17 @@ TEST_F(Server, EightThreadsGetEachEventOnce) {
 }
 
 TEST_F(Server, EightThreadsMayReadAnEmptyStoreWhileOneOfThemFillsIt) {
-    const std::string complete = inventory.dump();
+    // The firmware has its own source, and alone would fill the store if it came just after the server was
+    // read.
+    inventory.erase("system_firmware");
+    const std::string withServer = inventory.dump();
     const LogCapture quiet;
-    restartWith({{"server", nullptr}, {"system_firmware", nullptr}});
+    restartWith({{"server", nullptr}});
     host();
     inParallel([&](int number) {
         for (int round = 0; round < 10; ++round) {
             if (number == 0 && round == 5) {
-                writeInventory(complete);
+                writeInventory(withServer);
             }
             EXPECT_THAT(names("ZOT_ComputerSystem"), SizeIs(testing::Le(1)));
         }
