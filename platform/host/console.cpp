@@ -37,6 +37,8 @@ void Console::runInput() {
 void Console::execute(const Words& words) {
     if (words == Words{"watch"}) {
         runWatch();
+    } else if (words == Words{"poll"}) {
+        reportPoll(manager_.poll());
     } else {
         report(runCommand(manager_, words));
     }
@@ -48,12 +50,7 @@ void Console::runWatch() {
         watched_ = true;
         return std::cout && terminal_.sleepUntil(start + sinceStart);
     };
-    watch(manager_, sleep, [&](Reply reply) {
-        if (format_ == Format::plain) {
-            reply.values.clear(); // A quiet poll is no news.
-        }
-        report(reply);
-    });
+    watch(manager_, sleep, [&](const Reply& reply) { reportPoll(reply); });
 }
 
 void Console::cleanUp() {
@@ -64,6 +61,13 @@ void Console::cleanUp() {
     } else if (!reply.ok()) {
         complain(failureText(reply));
     }
+}
+
+void Console::reportPoll(Reply reply) {
+    if (format_ == Format::plain) {
+        reply.values.clear(); // What "PerformWork" returned is no news to people.
+    }
+    report(reply);
 }
 
 void Console::report(const Reply& reply) {

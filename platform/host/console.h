@@ -24,6 +24,7 @@ private:
     void execute(const Words& words);
     void runWatch();
     void cleanUp();
+    void reportPoll(Reply reply);
     void report(const Reply& reply);
     void print(const Reply& reply) const;
 

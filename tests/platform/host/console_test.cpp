@@ -16,6 +16,29 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr const char* providerStarted = "1";
+constexpr const char* providerStopped = "2";
+constexpr const char* diskFailed = "4";
+
+Lines eventIds(const json& reply) {
+    Lines ids;
+    for (const json& indication : reply.at("indications")) {
+        ids.push_back(indication.at("properties").at("EventID").at("value"));
+    }
+    return ids;
+}
+
+Lines plainEventIds(const Lines& output) {
+    Lines ids;
+    for (const std::string& line : output) {
+        if (line.starts_with("    EventID ")) {
+            const std::size_t start = line.find('"') + 1;
+            ids.push_back(line.substr(start, line.rfind('"') - start));
+        }
+    }
+    return ids;
+}
+
 class Console : public testing::Test, public Machine {
 protected:
     Console() { save(); }
@@ -65,17 +88,59 @@ TEST_F(Console, AnswersEachLineAtOnceAndGoesOnAfterAFailure) {
     EXPECT_THAT(json::parse(output[0])["results"], IsEmpty());
 }
 
-TEST_F(Console, CleansUpAfterAnInterrupt) {
-    set("ZOT_LOG", "info");
-    for (const auto& [arguments, signal] :
-         {std::pair(Lines{"--json"}, SIGINT), std::pair(Lines{"--json", "watch"}, SIGTERM)}) {
-        HostProcess process(arguments);
-        process.write("names ZOT_AutoStartBaseServer\n");
-        const bool succeeded = json::parse(process.readLine())["status"] == 0;
-        const auto [status, output, errors] = process.interrupt(signal);
-        EXPECT_EQ(status, succeeded ? 0 : 1);
-        EXPECT_THAT(errors, Contains(EndsWith("ZOT_AutoStartBaseServer: dxtor()")));
-    }
+TEST_F(Console, ShowsPeopleOnlyTheIndicationsOfAPollAndAtTheEndThoseOfTheCleanUp) {
+    EXPECT_THAT(runHost({"poll"}).output, IsEmpty());
+
+    const auto [status, output, errors] = runHost({}, "subscribe\npoll\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(plainEventIds(output), ElementsAre(providerStarted, providerStopped));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Console, PollsTheInventoryAsItIsNow) {
+    HostProcess process({"--json"});
+    const auto ask = [&](const std::string& command) {
+        process.write(command + '\n');
+        return json::parse(process.readLine());
+    };
+    ask("subscribe");
+    const json first = ask("poll");
+    EXPECT_EQ(first["results"], "[0, 0]"_json);
+    EXPECT_THAT(eventIds(first), ElementsAre(providerStarted));
+
+    writeInventory(R"({"controllers": 1})");
+    const json refused = ask("poll");
+    EXPECT_EQ(refused["status"], 1);
+    EXPECT_THAT(refused["message"].get<std::string>(), HasSubstr("inventory.json: /controllers: expected"));
+
+    inventory["controllers"][0]["physical_disks"][3]["status"] = 2;
+    save();
+    EXPECT_THAT(eventIds(ask("poll")), ElementsAre(diskFailed));
+
+    const auto [status, output, errors] = process.finish();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, IsEmpty()) << "the clean-up is no command, so its indication gets no line";
+}
+
+// The server provider has no stagger, so its first poll comes at once.
+TEST_F(Console, WatchesUntilInterruptedAndThenPrintsTheIndicationOfTheCleanUp) {
+    HostProcess process({"--json", "watch"});
+    EXPECT_THAT(eventIds(json::parse(process.readLine())), ElementsAre(providerStarted));
+
+    const auto [status, output, errors] = process.interrupt(SIGTERM);
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(output.empty());
+    EXPECT_THAT(eventIds(json::parse(output.back())), ElementsAre(providerStopped));
+}
+
+TEST_F(Console, CleansUpAfterAnInterruptWhileItWaitsForInput) {
+    HostProcess process({});
+    process.write("subscribe\nnames ZOT_AutoStartBaseServer\n");
+    process.readLine();
+
+    const auto [status, output, errors] = process.interrupt(SIGINT);
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(plainEventIds(output), ElementsAre(providerStopped));
 }
 
 TEST(BuiltLibraries, TakeTheRequestsThatHaveNoCommandAlsoAfterARestart) {
