@@ -31,7 +31,8 @@ int watchInterrupts() {
 
 } // namespace
 
-Terminal::Terminal() : signals_(watchInterrupts()) {
+// A new descriptor gets the number of standard input only when that is closed.
+Terminal::Terminal() : signals_(watchInterrupts()), inputEnded_(signals_ == STDIN_FILENO) {
     // A reader that goes away then shows as a failed write.
     std::signal(SIGPIPE, SIG_IGN);
 }

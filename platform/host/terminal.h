@@ -31,7 +31,7 @@ private:
 
     int signals_;
     std::string unread_;
-    bool inputEnded_ = false;
+    bool inputEnded_;
 };
 
 } // namespace ZOT::Host

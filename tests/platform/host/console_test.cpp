@@ -1,10 +1,13 @@
 // The zot-host program: its command line, its line protocol and its exit statuses.
 #include "harness/host_process.h"
 #include "harness/machine.h"
+#include "host/terminal.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+
+#include <unistd.h>
 
 namespace ZOT::Testing {
 namespace {
@@ -141,6 +144,15 @@ TEST_F(Console, CleansUpAfterAnInterruptWhileItWaitsForInput) {
     const auto [status, output, errors] = process.interrupt(SIGINT);
     EXPECT_EQ(status, 0);
     EXPECT_THAT(plainEventIds(output), ElementsAre(providerStopped));
+}
+
+TEST(TerminalDeathTest, TakesAClosedInputForAnEmptyOne) {
+    const auto readClosedInput = [] {
+        ::alarm(10); // Ends a hang.
+        ::close(STDIN_FILENO);
+        ::_exit(Host::Terminal().readLine() ? 1 : 0);
+    };
+    EXPECT_EXIT(readClosedInput(), testing::ExitedWithCode(0), "");
 }
 
 TEST(BuiltLibraries, TakeTheRequestsThatHaveNoCommandAlsoAfterARestart) {
