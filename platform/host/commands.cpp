@@ -1,6 +1,7 @@
 #include "host/commands.h"
 
 #include "host/date_time.h"
+#include "host/number_types.h"
 #include "host/text.h"
 
 #include <algorithm>
@@ -14,10 +15,14 @@ namespace {
 
 using Operands = std::span<const std::string>;
 
-template <class Narrow, class Wide>
 std::optional<Value> numberValue(CMPIType type, std::string_view text) {
-    const std::optional<Narrow> number = parseNumber<Narrow>(text);
-    return number ? std::optional(Value{type, static_cast<Wide>(*number)}) : std::nullopt;
+    Value value{type};
+    visitNumberType(type, [&]<class Member, class Content>(Member, Content) {
+        if (const std::optional<Member> number = parseNumber<Member>(text)) {
+            value.content = static_cast<Content>(*number);
+        }
+    });
+    return value.isNull() ? std::nullopt : std::optional(std::move(value));
 }
 
 std::optional<Value> parseValue(CMPIType type, const std::string& text) {
@@ -32,28 +37,8 @@ std::optional<Value> parseValue(CMPIType type, const std::string& text) {
         return sameName(text, "true") || sameName(text, "false")
                    ? std::optional(Value{type, sameName(text, "true")})
                    : std::nullopt;
-    case CMPI_uint8:
-        return numberValue<std::uint8_t, std::uint64_t>(type, text);
-    case CMPI_uint16:
-        return numberValue<std::uint16_t, std::uint64_t>(type, text);
-    case CMPI_uint32:
-        return numberValue<std::uint32_t, std::uint64_t>(type, text);
-    case CMPI_uint64:
-        return numberValue<std::uint64_t, std::uint64_t>(type, text);
-    case CMPI_sint8:
-        return numberValue<std::int8_t, std::int64_t>(type, text);
-    case CMPI_sint16:
-        return numberValue<std::int16_t, std::int64_t>(type, text);
-    case CMPI_sint32:
-        return numberValue<std::int32_t, std::int64_t>(type, text);
-    case CMPI_sint64:
-        return numberValue<std::int64_t, std::int64_t>(type, text);
-    case CMPI_real32:
-        return numberValue<float, double>(type, text);
-    case CMPI_real64:
-        return numberValue<double, double>(type, text);
     default:
-        return std::nullopt;
+        return numberValue(type, text);
     }
 }
 

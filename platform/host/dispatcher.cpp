@@ -85,17 +85,20 @@ Results Dispatcher::setSubscribed(bool subscribed) {
     return {};
 }
 
+template <class Slot, class Last>
+void Dispatcher::askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*slot, Last last) {
+    Provider& provider = providerOf(served);
+    CMPIIndicationMI* mi = provider.indicationMI(served);
+    enter(provider.broker(), served.path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
+        return (mi->ft->*slot)(mi, call.context(), &everyIndication, noClassName, path, last);
+    });
+}
+
 void Dispatcher::subscribe(Provider& provider) {
     const std::vector<const Class*> classes = indicationClasses(schema_, provider);
     for (const Class* served : classes) {
-        CMPIIndicationMI* mi = provider.indicationMI(*served);
-        enter(provider.broker(), served->path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
-            return mi->ft->authorizeFilter(mi, call.context(), &everyIndication, noClassName, path, noOwner);
-        });
-        enter(provider.broker(), served->path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
-            return mi->ft->activateFilter(mi, call.context(), &everyIndication, noClassName, path,
-                                          firstOrLast);
-        });
+        askAboutFilter(*served, &CMPIIndicationMIFT::authorizeFilter, noOwner);
+        askAboutFilter(*served, &CMPIIndicationMIFT::activateFilter, firstOrLast);
     }
     if (!classes.empty()) {
         provider.broker().setSubscribed(true);
@@ -107,11 +110,7 @@ void Dispatcher::unsubscribe(Provider& provider) {
     provider.broker().setSubscribed(false);
     const std::vector<const Class*> classes = indicationClasses(schema_, provider);
     for (const Class* served : classes) {
-        CMPIIndicationMI* mi = provider.indicationMI(*served);
-        enter(provider.broker(), served->path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
-            return mi->ft->deActivateFilter(mi, call.context(), &everyIndication, noClassName, path,
-                                            firstOrLast);
-        });
+        askAboutFilter(*served, &CMPIIndicationMIFT::deActivateFilter, firstOrLast);
     }
     if (!classes.empty()) {
         switchIndications(provider, *classes.front(), false);

@@ -64,6 +64,8 @@ private:
     Results listed(Results results, const PropertyList& properties) const;
     Provider& providerOf(const Class& served);
 
+    template <class Slot, class Last>
+    void askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*slot, Last last);
     void subscribe(Provider& provider);
     void unsubscribe(Provider& provider);
     Results autoStartInstancesOf(const Provider& provider);
