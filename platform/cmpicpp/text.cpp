@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include <arpa/inet.h>
+
 namespace CmpiCpp {
 namespace {
 
@@ -30,10 +32,34 @@ std::size_t printableLength(std::string_view text) {
     return code >= lowestOfLength[length] && code <= 0x10FFFF && !isSurrogate ? length : 0;
 }
 
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool isHostLabel(std::string_view label) {
+    return !label.empty() && label.front() != '-' && std::ranges::all_of(label, [](char it) {
+        return (it >= 'a' && it <= 'z') || (it >= 'A' && it <= 'Z') || isDigit(it) || it == '-' || it == '_';
+    });
+}
+
 } // namespace
 
 bool isPrintableAscii(std::string_view text) {
     return std::ranges::all_of(text, [](char character) { return character >= ' ' && character <= '~'; });
+}
+
+bool isValidHost(const std::string& host) {
+    std::string_view rest = host;
+    for (std::size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+        if (!isHostLabel(rest.substr(0, dot))) {
+            return false;
+        }
+        rest.remove_prefix(dot + 1);
+    }
+    // Only an address may end in a number.
+    in_addr address{};
+    return std::ranges::all_of(rest, isDigit) ? ::inet_pton(AF_INET, host.c_str(), &address) == 1
+                                              : isHostLabel(rest);
 }
 
 std::string printable(std::string_view text) {

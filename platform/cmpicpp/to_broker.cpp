@@ -5,15 +5,9 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 namespace CmpiCpp {
 namespace {
-
-bool isValidHost(std::string_view host) {
-    constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.";
-    return !host.empty() && host.find_first_not_of(allowed) == std::string_view::npos;
-}
 
 bool isKey(const CmpiName& name, const CmpiObjectPath& path) {
     return std::ranges::find(path.getKeys(), name, &CmpiObjectPath::Key::name) != path.getKeys().end();

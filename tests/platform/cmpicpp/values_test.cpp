@@ -76,6 +76,15 @@ TEST(CmpiDateTime, StaysWithinWhatCmpiCanCarry) {
     EXPECT_EQ(makeCmpiDateTime(INT64_MAX).str(), "99991231235959.000000+000");
 }
 
+TEST(Host, IsValidOnlyAsANameOrAnAddress) {
+    for (const char* host : {"h", "Rack_12-7.example.org", "3a9f01", "10.0.0.1"}) {
+        EXPECT_TRUE(isValidHost(host)) << host;
+    }
+    for (const char* host : {"", "(none)", "a b", "h.", ".h", "a..b", "-h", "a.-b", "4711", "rack.12"}) {
+        EXPECT_FALSE(isValidHost(host)) << host;
+    }
+}
+
 TEST(Printable, ReplacesWhatWouldBreakAClient) {
     const std::map<std::string, std::string> cases{
         {"Größe € \U0001F4BE", "Größe € \U0001F4BE"},
