@@ -7,15 +7,12 @@ namespace CmpiCpp {
 
 /// The CMPI return codes that the providers give or look for. A broker may give others.
 enum class CmpiRC : int {
-    ok = 0,
     failed = 1,
     invalidParameter = 4,
     notFound = 6,
-    notSupported = 7,
     noSuchProperty = 12,
     typeMismatch = 13,
     methodNotFound = 17,
-    invalidDataType = 61,
     systemError = 100,
 };
 
