@@ -14,22 +14,28 @@ namespace {
 
 using nlohmann::json;
 
-/// Changes a controller at random, but not in what the model keeps on purpose: a disk that stays keeps its
+/// Changes two controllers at random, but not in what the model keeps on purpose: a disk that stays keeps its
 /// paths and its cage, and a volume lists a spare only while one of its members is one.
 class Technician {
 public:
     explicit Technician(unsigned seed) : random_(seed) {}
 
-    void change(json& controller) {
+    void change(json& controllers) {
         using Step = void (Technician::*)(json&);
-        static constexpr std::array<Step, 9> steps{
+        static constexpr std::array<Step, 11> steps{
             &Technician::swapEnclosure, &Technician::swapDisk,    &Technician::swapDisk,
             &Technician::reconfigure,   &Technician::reconfigure, &Technician::swapVolume,
-            &Technician::swapDataDisk,  &Technician::swapSpare,   &Technician::standIn};
-        for (int count = below(6); count > 0; --count) {
-            (this->*pick(steps))(controller);
+            &Technician::swapDataDisk,  &Technician::swapSpare,   &Technician::standIn,
+            &Technician::renumber,      &Technician::swapBoard};
+        if (below(10) == 0) {
+            controllers[0]["physical_disks"].swap(controllers[1]["physical_disks"]);
         }
-        releaseMissingSpares(controller);
+        for (json& controller : controllers) {
+            for (int count = below(7); count > 0; --count) {
+                (this->*pick(steps))(controller);
+            }
+            releaseMissingSpares(controller);
+        }
     }
 
 private:
@@ -113,6 +119,21 @@ private:
         }
     }
 
+    /// The disks stay, but in another order, and all but disk 0 perhaps under other ids: so the volumes'
+    /// members change, though their lists do not.
+    void renumber(json& controller) {
+        std::ranges::reverse(controller["physical_disks"].get_ref<json::array_t&>());
+        const int shift = below(bays - 1);
+        for (json& disk : controller["physical_disks"]) {
+            if (const int id = disk["id"]; id != 0) {
+                disk["id"] = 1 + (id + shift) % (bays - 1);
+            }
+        }
+    }
+
+    /// The serial number is in the keys of most of the controller's objects.
+    void swapBoard(json& controller) { controller["controller_serial_number"] = serialNumber(); }
+
     static void releaseMissingSpares(json& controller) {
         const json& disks = controller["physical_disks"];
         for (json& volume : controller["logical_disks"]) {
@@ -159,9 +180,7 @@ TEST_P(RandomChanges, LeaveWhatAFreshLoadGives) {
     Technician technician(GetParam());
     std::vector<std::pair<json, Paths>> history;
     for (int round = 0; round < 60; ++round) {
-        for (json& controller : machine.inventory["controllers"]) {
-            technician.change(controller);
-        }
+        technician.change(machine.inventory["controllers"]);
         machine.poll();
         history.emplace_back(machine.inventory, allPaths(machine));
     }
