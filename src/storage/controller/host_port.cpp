@@ -3,18 +3,12 @@
 #include "common/properties.h"
 #include "common/table.h"
 #include "mra/codes.h"
+#include "storage/model/port_properties.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace ZOT {
 namespace {
-
-enum class PortType : std::uint16_t { other = 1, embedded = 81, inSlot = 82 };
-
-constexpr std::uint16_t frontEndOnly = 2;
-constexpr std::uint16_t otherType = 1;
-constexpr std::uint16_t targetRole = 3;
 
 constexpr auto portStatuses = makeTable<Status>({
     {ControllerStatus::ok, okStatus("Array port is operating properly")},
@@ -43,7 +37,7 @@ CmpiInstance ZOT_TADAPort::getInstance() const {
     addStatus(instance,
               portStatuses.find(data.getControllerStatus()).value_or(unknownStatus("Array port Unknown")));
     addEnabledState(instance);
-    instance.addProperty("UsageRestriction", frontEndOnly);
+    instance.addProperty("UsageRestriction", UsageRestriction::frontEndOnly);
     return instance;
 }
 
@@ -54,13 +48,7 @@ CmpiObjectPath ZOT_TASCSIProtocolEndpoint::getPath() const {
 CmpiInstance ZOT_TASCSIProtocolEndpoint::getInstance() const {
     CmpiInstance instance = instanceWithKeys();
     instance.addProperty("ElementName", controllerElementName(lastData()));
-    instance.addProperty("ProtocolIFType", otherType);
-    instance.addProperty("OtherTypeDescription", "SCSI");
-    instance.addProperty("ConnectionType", otherType);
-    instance.addProperty("OtherConnectionType", "PCI");
-    instance.addProperty("Role", targetRole);
-    addStatus(instance, okStatus("Endpoint is operating properly"));
-    addEnabledState(instance);
+    addScsiEndpointProperties(instance, ScsiRole::target, "PCI");
     return instance;
 }
 

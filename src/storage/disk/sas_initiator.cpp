@@ -1,6 +1,7 @@
 #include "storage/disk/sas_initiator.h"
 
-#include "storage/disk/sas_properties.h"
+#include "common/properties.h"
+#include "storage/model/port_properties.h"
 
 #include <optional>
 
@@ -32,7 +33,8 @@ CmpiObjectPath ZOT_TAISASSCSIProtocolEndpoint::getPath() const {
 
 CmpiInstance ZOT_TAISASSCSIProtocolEndpoint::getInstance() const {
     CmpiInstance instance = instanceWithKeys();
-    addScsiEndpointProperties(instance, "Protocol Endpoint for Port:" + getPortName(), ScsiRole::initiator);
+    addToEach(instance, {"ElementName", "Caption"}, "Protocol Endpoint for Port:" + getPortName());
+    addScsiEndpointProperties(instance, ScsiRole::initiator);
     return instance;
 }
 

@@ -1,7 +1,7 @@
 #include "storage/disk/sas_target.h"
 
 #include "common/properties.h"
-#include "storage/disk/sas_properties.h"
+#include "storage/model/port_properties.h"
 
 #include <cstdint>
 
@@ -30,8 +30,9 @@ CmpiObjectPath ZOT_TATSASSCSIProtocolEndpoint::getPath() const {
 
 CmpiInstance ZOT_TATSASSCSIProtocolEndpoint::getInstance() const {
     CmpiInstance instance = instanceWithKeys();
-    addScsiEndpointProperties(instance, "Protocol Endpoint for " + std::to_string(getPathIndex()),
-                              ScsiRole::target);
+    addToEach(instance, {"ElementName", "Caption"},
+              "Protocol Endpoint for " + std::to_string(getPathIndex()));
+    addScsiEndpointProperties(instance, ScsiRole::target);
     instance.addProperty("Path", toUint16(getPathStatus()));
     return instance;
 }
