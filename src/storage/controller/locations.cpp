@@ -1,24 +1,13 @@
 #include "storage/controller/locations.h"
 
-#include "common/properties.h"
 #include "mra/physloc.h"
+#include "storage/model/location_properties.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace ZOT {
 namespace {
-
-/// Values of ElementLocationTagDesc and LocationInfoDesc.
-constexpr std::uint16_t slotNumber = 3;
-constexpr std::uint16_t controllerPlace = 23;
-
-void addNames(CmpiInstance& instance, const std::string& name, const physloc_t& location, std::uint16_t tag) {
-    addToEach(instance, {"Caption", "Description", "ElementName"}, name);
-    instance.addProperty("ElementLocationTag", ZOTPhysloc::physlocToHWLocation(location));
-    instance.addProperty("ElementLocationTagDesc", tag);
-}
 
 struct LocationArrays {
     explicit LocationArrays(const std::vector<LocationInfo>& levels) {
@@ -45,7 +34,7 @@ CmpiInstance ZOT_TAArraySystemLocation::getInstance() const {
     const physloc_t location = controllerLocation(lastData());
     std::vector<LocationInfo> levels = ZOTPhysloc::createLocationInfoVectors(location);
     if (!levels.empty()) {
-        levels.front().code = slotNumber;
+        levels.front().code = LocationKind::slotNumber;
         if (location.type() != LocationType::pciSlot) {
             levels.front().text = "0";
         }
@@ -53,8 +42,8 @@ CmpiInstance ZOT_TAArraySystemLocation::getInstance() const {
     const LocationArrays arrays(levels);
 
     CmpiInstance instance = instanceWithKeys();
-    addNames(instance, controllerDisplayName(lastData()), location,
-             location == BMC_physloc_NULL ? slotNumber : controllerPlace);
+    addLocation(instance, controllerDisplayName(lastData()), ZOTPhysloc::physlocToHWLocation(location),
+                location == BMC_physloc_NULL ? LocationKind::slotNumber : LocationKind::controller);
     instance.addProperty("LocationInfoDesc", arrays.codes);
     instance.addProperty("LocationInformation", arrays.texts);
     return instance;
@@ -70,13 +59,13 @@ CmpiObjectPath ZOT_TAArrayControllerLocation::getPath() const {
 
 CmpiInstance ZOT_TAArrayControllerLocation::getInstance() const {
     const physloc_t location = controllerLocation(lastData());
-    const std::string name = lastData().getPhysloc()
-                                 ? controllerDisplayName(lastData())
-                                 : "Trove Array in Slot Unknown" + ZOTPhysloc::physlocToHWLocation(location);
+    const std::string tag = ZOTPhysloc::physlocToHWLocation(location);
+    const std::string name =
+        lastData().getPhysloc() ? controllerDisplayName(lastData()) : "Trove Array in Slot Unknown" + tag;
     const LocationArrays arrays(ZOTPhysloc::createLocationInfoVectors(BMC_physloc_to_str(location)));
 
     CmpiInstance instance = instanceWithKeys();
-    addNames(instance, name, location, controllerPlace);
+    addLocation(instance, name, tag, LocationKind::controller);
     instance.addProperty("LocationInformation", arrays.texts);
     instance.addProperty("LocationInfoDesc", arrays.codes);
     return instance;

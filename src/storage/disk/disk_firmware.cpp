@@ -1,7 +1,6 @@
 #include "storage/disk/disk_firmware.h"
 
 #include "common/properties.h"
-#include "storage/disk/device_properties.h"
 #include "storage/disk/vanished.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "storage/disk/disk_package.h"
 
 #include "common/properties.h"
-#include "storage/disk/device_properties.h"
 #include "storage/disk/vanished.h"
+#include "storage/model/location_properties.h"
 #include "storage/model/package_properties.h"
 
 #include <string>
@@ -39,11 +39,10 @@ CmpiInstance ZOT_TADiskDriveLocation::getInstance() const {
     const TroveArrayPhysicalDisk& disk = findDisk(Vanished::disk);
 
     CmpiInstance instance = instanceWithKeys();
-    addToEach(instance, {"Caption", "Description", "ElementName"},
-              lastData().getModel().value_or("UNKNOWN") + " Physical Drive - " +
-                  pathsToUserStr(disk.getPaths(), disk.getBay()));
-    instance.addProperty("ElementLocationTag", std::to_string(disk.getBay()));
-    instance.addProperty("ElementLocationTagDesc", LocationTag::bay);
+    addLocation(instance,
+                lastData().getModel().value_or("UNKNOWN") + " Physical Drive - " +
+                    pathsToUserStr(disk.getPaths(), disk.getBay()),
+                std::to_string(disk.getBay()), LocationKind::bay);
     return instance;
 }
 

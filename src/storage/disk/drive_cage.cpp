@@ -3,11 +3,10 @@
 #include "common/properties.h"
 #include "common/table.h"
 #include "mra/codes.h"
-#include "storage/disk/device_properties.h"
 #include "storage/disk/vanished.h"
+#include "storage/model/location_properties.h"
 #include "storage/model/package_properties.h"
 
-#include <cstdint>
 #include <utility>
 
 namespace ZOT {
@@ -20,13 +19,12 @@ constexpr auto duplexTexts = makeTable<const char*>({
 });
 
 void addPorts(CmpiInstance& instance, const PhysicalPathList& paths) {
-    constexpr std::uint16_t namesAPort = 13;
     StringArray ports;
     for (const TroveArrayPhysicalPath& path : paths) {
         ports.emplace_back(path.getPort());
     }
     instance.addProperty("LocationInformation", std::move(ports));
-    instance.addProperty("LocationInfoDesc", Uint16Array(paths.size(), namesAPort));
+    instance.addProperty("LocationInfoDesc", Uint16Array(paths.size(), LocationKind::port));
 }
 
 } // namespace
@@ -59,9 +57,8 @@ CmpiInstance ZOT_TADriveCageLocation::getInstance() const {
     const TroveArrayEnclosure& enclosure = findEnclosure(Vanished::enclosureLocation);
 
     CmpiInstance instance = instanceWithKeys();
-    addToEach(instance, {"Caption", "Description", "ElementName"}, "Drive Cage");
-    addIfDelivered(instance, "ElementLocationTag", duplexTexts.find(enclosure.getDuplexLocation()));
-    instance.addProperty("ElementLocationTagDesc", LocationTag::driveCage);
+    addLocation(instance, "Drive Cage", duplexTexts.find(enclosure.getDuplexLocation()),
+                LocationKind::driveCage);
     addPorts(instance, paths_);
     return instance;
 }

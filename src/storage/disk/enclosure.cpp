@@ -3,8 +3,8 @@
 #include "common/properties.h"
 #include "common/table.h"
 #include "mra/codes.h"
-#include "storage/disk/device_properties.h"
 #include "storage/disk/vanished.h"
+#include "storage/model/location_properties.h"
 #include "storage/model/package_properties.h"
 
 #include <cstdint>
@@ -77,9 +77,8 @@ CmpiInstance ZOT_TAStorageEnclosureLocation::getInstance() const {
     const PhysicalPathList& paths = findEnclosure(Vanished::enclosureLocation).getPaths();
 
     CmpiInstance instance = instanceWithKeys();
-    addToEach(instance, {"Caption", "Description", "ElementName"}, pathsToUserStr(paths, noBay));
-    instance.addProperty("ElementLocationTag", placementOf(pathsToPortStr(paths)).word);
-    instance.addProperty("ElementLocationTagDesc", LocationTag::enclosure);
+    addLocation(instance, pathsToUserStr(paths, noBay), placementOf(pathsToPortStr(paths)).word,
+                LocationKind::enclosure);
     return instance;
 }
 

@@ -24,4 +24,10 @@ CmpiInstance ElementSoftwareAssociation::getInstance() const {
     return instance;
 }
 
+void addDeviceIdentityInfo(CmpiInstance& instance, const std::string& model) {
+    if (!model.empty()) {
+        addIdentityInfo(instance, model, "Storage Device");
+    }
+}
+
 } // namespace ZOT

@@ -5,6 +5,7 @@
 #include "common/cim.h"
 #include "common/software_properties.h"
 
+#include <string>
 #include <string_view>
 
 namespace ZOT {
@@ -25,5 +26,8 @@ protected:
     ElementSoftwareAssociation(const Logger& logger, std::string_view nameSpace, std::string_view className,
                                const CmpiManagedInstance& element, const CmpiManagedInstance& software);
 };
+
+/// The identity info of a disk's or an enclosure's firmware. Without a model there is none.
+void addDeviceIdentityInfo(CmpiInstance& instance, const std::string& model);
 
 } // namespace ZOT
