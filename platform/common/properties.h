@@ -28,6 +28,14 @@ constexpr Status degradedStatus(std::string_view description) {
     return {operationalStatus::degraded, HealthState::degraded, description};
 }
 
+constexpr Status majorFailureStatus(std::string_view description) {
+    return {operationalStatus::error, HealthState::majorFailure, description};
+}
+
+constexpr Status criticalFailureStatus(std::string_view description) {
+    return {operationalStatus::error, HealthState::criticalFailure, description};
+}
+
 constexpr Status unknownStatus(std::string_view description) {
     return {operationalStatus::unknown, HealthState::unknown, description};
 }
@@ -48,6 +56,13 @@ void addStatus(CmpiInstance& instance, const Status& status, const std::optional
 enum class EnabledState : std::uint16_t { enabled = 2, notApplicable = 5 };
 enum class RequestedState : std::uint16_t { unknown = 0, notApplicable = 12 };
 enum class RemovalConditions : std::uint16_t { notApplicable = 2, whenOff = 3, whenOnOrOff = 4 };
+
+namespace Dedicated {
+inline constexpr std::uint16_t notDedicated = 0;
+inline constexpr std::uint16_t other = 2;
+inline constexpr std::uint16_t storage = 3;
+inline constexpr std::uint16_t blockServer = 15;
+} // namespace Dedicated
 
 /// EnabledDefault, EnabledState and RequestedState of an element that cannot be switched on or off.
 void addEnabledState(CmpiInstance& instance);

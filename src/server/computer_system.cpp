@@ -21,9 +21,8 @@ constexpr auto locationIndicators = makeTable<LocationIndicator>({
     {LedState::blinking, LocationIndicator::blinking},
 });
 
-constexpr std::uint16_t notDedicated = 0;
-/// "Other", and two codes of the maker's own.
-constexpr std::array<std::uint16_t, 3> largeServerDedications{2, 32569, 32572};
+/// The last two codes are the maker's own.
+constexpr std::array<std::uint16_t, 3> largeServerDedications{Dedicated::other, 32569, 32572};
 
 } // namespace
 
@@ -73,7 +72,7 @@ void ZOT_ComputerSystem::addPlatform(CmpiInstance& instance) const {
         instance.addProperty("Dedicated",
                              Uint16Array(largeServerDedications.begin(), largeServerDedications.end()));
     } else {
-        instance.addProperty("Dedicated", Uint16Array{notDedicated});
+        instance.addProperty("Dedicated", Uint16Array{Dedicated::notDedicated});
     }
 }
 

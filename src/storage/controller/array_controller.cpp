@@ -11,7 +11,6 @@
 namespace ZOT {
 namespace {
 
-constexpr std::uint16_t notDedicated = 0;
 constexpr std::uint16_t noEncryptionStatus = 0;
 
 /// The controller's own codes are passed on as they are.
@@ -110,7 +109,7 @@ CmpiInstance ZOT_TAArrayController::getInstance() const {
     addVendorSpecificName(instance, elementName);
     addControllerStatus(instance, "Array controller", data.getControllerOperationalStatus());
     addEnabledState(instance);
-    instance.addProperty("Dedicated", Uint16Array{notDedicated});
+    instance.addProperty("Dedicated", Uint16Array{Dedicated::notDedicated});
     addCode(instance, "QPXSupported", data.getQPXSupportedType());
     addCode(instance, "RebuildPriority", data.getRebuildPriority());
     addCacheModule(instance, data);

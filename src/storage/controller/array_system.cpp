@@ -9,9 +9,6 @@ namespace {
 constexpr Status operatingProperly = okStatus("Array is operating properly");
 constexpr Status statusUnknown = unknownStatus("Array status is Unknown");
 
-constexpr std::uint16_t dedicatedToStorage = 3;
-constexpr std::uint16_t dedicatedBlockServer = 15;
-
 /// The last failure names the status; without one, the first lesser problem does.
 class RollUp {
 public:
@@ -78,9 +75,7 @@ private:
         }
     }
 
-    void failure(std::string_view description) {
-        status_ = {operationalStatus::error, HealthState::majorFailure, description};
-    }
+    void failure(std::string_view description) { status_ = majorFailureStatus(description); }
 
     Status status_ = operatingProperly;
 };
@@ -104,7 +99,7 @@ CmpiInstance ZOT_TAArraySystem::getInstance() const {
     addVendorSpecificName(instance, systemName());
     addStatus(instance, status_);
     addEnabledState(instance);
-    instance.addProperty("Dedicated", Uint16Array{dedicatedToStorage, dedicatedBlockServer});
+    instance.addProperty("Dedicated", Uint16Array{Dedicated::storage, Dedicated::blockServer});
     return instance;
 }
 
@@ -129,7 +124,7 @@ void ZOT_TAArraySystem::manageDynamic(bool indicationsActive) {
 void addVendorSpecificName(CmpiInstance& instance, const std::string& name) {
     instance.addProperty("NameFormat", "Other");
     instance.addProperty("OtherIdentifyingInfo", StringArray{name});
-    instance.addProperty("IdentifyingDescriptions", StringArray{"Other Vendor Specific Name"});
+    instance.addProperty("IdentifyingDescriptions", StringArray{vendorSpecificName});
 }
 
 } // namespace ZOT

@@ -38,8 +38,10 @@ public:
     }
 };
 
-/// NameFormat, OtherIdentifyingInfo and IdentifyingDescriptions of a system that has a name of the maker's
-/// own.
+/// The IdentifyingDescriptions of a system that has a name of the maker's own.
+inline constexpr const char* vendorSpecificName = "Other Vendor Specific Name";
+
+/// NameFormat, OtherIdentifyingInfo and IdentifyingDescriptions of such a system.
 void addVendorSpecificName(CmpiInstance& instance, const std::string& name);
 
 } // namespace ZOT

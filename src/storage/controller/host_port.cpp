@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto portStatuses = makeTable<Status>({
     {ControllerStatus::ok, okStatus("Array port is operating properly")},
-    {ControllerStatus::failed, {operationalStatus::error, HealthState::majorFailure, "Array port Failed"}},
+    {ControllerStatus::failed, majorFailureStatus("Array port Failed")},
 });
 
 PortType portType(std::optional<int> slot) {

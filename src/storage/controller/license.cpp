@@ -20,7 +20,7 @@ struct KeyStatus {
 
 constexpr Status keyOk = okStatus("License Key Status:OK");
 constexpr Status keyDormant{operationalStatus::dormant, HealthState::degraded, "License Key Status:Dormant"};
-constexpr Status keyError{operationalStatus::error, HealthState::criticalFailure, "License Key Status:Error"};
+constexpr Status keyError = criticalFailureStatus("License Key Status:Error");
 constexpr KeyStatus keyUnknown{unknownStatus("License Key Status:Unknown")};
 
 constexpr auto keyStatuses = makeTable<KeyStatus>({

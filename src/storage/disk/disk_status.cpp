@@ -10,7 +10,7 @@ namespace {
 constexpr Status operatingProperly = okStatus("Physical Disk is operating properly");
 constexpr Status predictedToFail{operationalStatus::predictiveFailure, HealthState::degraded,
                                  "Physical Disk is predicted to fail."};
-constexpr Status failed{operationalStatus::error, HealthState::criticalFailure, "Physical Disk has failed."};
+constexpr Status failed = criticalFailureStatus("Physical Disk has failed.");
 constexpr Status statusUnknown = unknownStatus("Physical Disk Unknown");
 
 constexpr auto plainStatuses = makeTable<Status>({

@@ -34,10 +34,8 @@ Placement placementOf(std::string_view ports) {
 constexpr auto processorStatuses = makeTable<Status>({
     {EnclosureStatus::ok, okStatus({})},
     {EnclosureStatus::degraded, degradedStatus({})},
-    {EnclosureStatus::failed, {operationalStatus::error, HealthState::majorFailure, {}}},
+    {EnclosureStatus::failed, majorFailureStatus({})},
 });
-
-constexpr std::uint16_t dedicatedToOther = 2;
 
 void addProcessorStatus(CmpiInstance& instance, const TroveArrayEnclosure& enclosure) {
     const Status status = processorStatuses.find(enclosure.getOverallStatus()).value_or(unknownStatus({}));
@@ -92,12 +90,12 @@ CmpiInstance ZOT_TAStorageEnclosureProcessor::getInstance() const {
     CmpiInstance instance = instanceWithKeys();
     instance.addProperty("NameFormat", "Other");
     instance.addProperty("ElementName", pathsToUserStr(enclosure.getPaths(), noBay));
-    instance.addProperty("IdentifyingDescriptions", StringArray{"Other Vendor Specific Name"});
+    instance.addProperty("IdentifyingDescriptions", StringArray{vendorSpecificName});
     instance.addProperty("OtherIdentifyingInfo", StringArray{pathsToPortStr(enclosure.getPaths()) + ':' +
                                                              std::to_string(enclosure.getBoxNumber())});
     addProcessorStatus(instance, enclosure);
     addEnabledState(instance);
-    instance.addProperty("Dedicated", Uint16Array{dedicatedToOther});
+    instance.addProperty("Dedicated", Uint16Array{Dedicated::other});
     instance.addProperty("OtherDedicatedDescriptions", StringArray{"SDE"});
     return instance;
 }

@@ -11,8 +11,7 @@ Status controllerStatus(std::optional<int> code) {
     constexpr auto statuses = makeTable<Status>({
         {ControllerOperationalStatus::ok, okStatus(" is operating properly")},
         {ControllerOperationalStatus::degraded, degradedStatus(" Degraded")},
-        {ControllerOperationalStatus::failed,
-         {operationalStatus::error, HealthState::majorFailure, " Failed"}},
+        {ControllerOperationalStatus::failed, majorFailureStatus(" Failed")},
     });
     return statuses.find(code).value_or(unknownStatus(" Unknown"));
 }
@@ -38,7 +37,7 @@ Status volumeStatus(int code) {
     case VolumeStatus::failed:
     case VolumeStatus::cachedDataLost:
     case VolumeStatus::encryptionKeyMissing:
-        return {operationalStatus::error, HealthState::criticalFailure, "Logical Disk has failed."};
+        return criticalFailureStatus("Logical Disk has failed.");
     default:
         const bool degraded = (code >= VolumeStatus::diskDisconnected && code <= VolumeStatus::pathFailed) ||
                               (code >= VolumeStatus::encrypting && code <= VolumeStatus::parityInitRunning);
