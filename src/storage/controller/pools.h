@@ -37,8 +37,6 @@ public:
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
 
-    const std::string& getArrayID() const { return arrayId_; }
-
 private:
     std::string arrayId_;
 };

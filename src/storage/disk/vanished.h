@@ -1,4 +1,4 @@
-// What a request fails with when its disk or enclosure has gone since the last update cycle. The texts differ
+// What a request fails with when its disk or enclosure is not in the controller's last list. The texts differ
 // in small ways, and clients match on them.
 #pragma once
 
