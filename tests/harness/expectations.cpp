@@ -34,6 +34,20 @@ void expectLines(const Lines& actual, std::string_view expected) {
     EXPECT_EQ(joined(actual, "\n"), joined(unindented(expected), "\n"));
 }
 
+const std::string storagePrefix = "ZOT_TA";
+
+std::string shapeOf(const Host::Instance& association) {
+    Lines parts = describe(association);
+    for (std::size_t index = 0; index < association.path.keys.size(); ++index) {
+        const auto& [role, end] = association.path.keys[index];
+        EXPECT_EQ(parts.at(index), "ref " + role + " = " + end.withoutHost().text());
+        const std::string& className = end.path().className;
+        parts[index] =
+            role + '=' + className.substr(className.starts_with(storagePrefix) ? storagePrefix.size() : 0);
+    }
+    return joined(parts, ", ");
+}
+
 } // namespace
 
 void expectProperties(const Host::Instance& instance, std::string_view expected) {
@@ -58,9 +72,21 @@ std::string summaryOf(const Host::Instance& instance, const Lines& properties) {
     return joined(values, " | ");
 }
 
-void ControllerCases::expect(const std::vector<Case>& cases) const {
+void expectSummaries(const std::vector<Host::Instance>& instances, const Lines& properties,
+                     const std::vector<SummaryCase>& cases) {
+    ASSERT_FALSE(instances.empty());
+    ASSERT_EQ(instances.size() % cases.size(), 0U);
+    const std::size_t perCase = instances.size() / cases.size();
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const Host::Instance& instance = instances[row * perCase];
+        EXPECT_EQ(summaryOf(instance, properties), cases[row].expected)
+            << instance.path.className << " with " << cases[row].given;
+    }
+}
+
+void ControllerCases::expect(const std::vector<SummaryCase>& cases) const {
     Lines controllers;
-    for (const Case& row : cases) {
+    for (const SummaryCase& row : cases) {
         controllers.push_back(
             row.given.empty() ? "{}" : std::string(controller).replace(controller.find('$'), 1, row.given));
     }
@@ -68,13 +94,13 @@ void ControllerCases::expect(const std::vector<Case>& cases) const {
     if (afterPoll) {
         machine.poll();
     }
-    const std::vector<Host::Instance> instances = machine.instances(className);
-    ASSERT_FALSE(instances.empty());
-    ASSERT_EQ(instances.size() % cases.size(), 0U);
-    const std::size_t perController = instances.size() / cases.size();
-    for (std::size_t row = 0; row < cases.size(); ++row) {
-        EXPECT_EQ(summaryOf(instances[row * perController], properties), cases[row].expected)
-            << className << " of " << controllers[row];
+    expectSummaries(machine.instances(className), properties, cases);
+}
+
+void expectShapes(Machine& machine, const std::vector<AssociationShape>& associations) {
+    for (const auto& [name, shape] : associations) {
+        const std::vector<Host::Instance> instances = machine.instances(storagePrefix + name);
+        EXPECT_EQ(instances.empty() ? "no instance" : shapeOf(instances.front()), shape) << name;
     }
 }
 

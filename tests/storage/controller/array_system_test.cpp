@@ -1,4 +1,4 @@
-// The array system and the collection: names, the status roll-up and "Identify".
+// The array system and the collection: names and the status roll-up. Also "Identify", in all its forms.
 
 #include "harness/expectations.h"
 #include "harness/inventories.h"
@@ -13,12 +13,9 @@
 namespace ZOT::Testing {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-const Lines status{"OperationalStatus", "HealthState", "StatusDescriptions"};
 
 TEST(ArraySystem, IsPublishedWithItsCollection) {
     Machine machine(
@@ -61,14 +58,15 @@ TEST(ArraySystem, IsNamedByItsSerialNumberOrItsPlace) {
 }
 
 TEST(ArraySystem, RollsUpTheControllersStatus) {
-    ControllerCases{"ZOT_TAArraySystem", status, R"({"controller_operational_status": $})", true}.expect({
-        {"1", R"({2} | 5 | {"Array is operating properly"})"},
-        {"4", R"({2} | 5 | {"Array is operating properly"})"},
-        {"2", R"({3} | 10 | {"Controller Non-Failure Problem"})"},
-        {"3", R"({6} | 20 | {"Controller Failure"})"},
-        {"0", R"({6} | 20 | {"Controller Failure"})"},
-        {"", R"({0} | 0 | {"Array status is Unknown"})"},
-    });
+    ControllerCases{"ZOT_TAArraySystem", statusProperties, R"({"controller_operational_status": $})", true}
+        .expect({
+            {"1", R"({2} | 5 | {"Array is operating properly"})"},
+            {"4", R"({2} | 5 | {"Array is operating properly"})"},
+            {"2", R"({3} | 10 | {"Controller Non-Failure Problem"})"},
+            {"3", R"({6} | 20 | {"Controller Failure"})"},
+            {"0", R"({6} | 20 | {"Controller Failure"})"},
+            {"", R"({0} | 0 | {"Array status is Unknown"})"},
+        });
 }
 
 /// A controller's keys: its status, and parts that have these.
@@ -92,7 +90,7 @@ std::string parts(int controller, const std::vector<int>& volumes, const std::ve
 }
 
 TEST(ArraySystem, NamesTheLastFailureOrElseTheFirstProblem) {
-    ControllerCases{"ZOT_TAArraySystem", status, "$", true}.expect({
+    ControllerCases{"ZOT_TAArraySystem", statusProperties, "$", true}.expect({
         {parts(1, {2}, {2}, {1, 0x8005}), R"({2} | 5 | {"Array is operating properly"})"},
         {parts(1, {1}), R"({0} | 0 | {"Array status is Unknown"})"},
         {parts(1, {0, 5}), R"({3} | 10 | {"Logical Drive Non-Failure Problem"})"},
@@ -112,7 +110,7 @@ TEST(ArraySystem, DescriptionFollowsTheCauseWhileTheStatusStays) {
     const auto statusAfterPoll = [&](int controller, int volume) {
         machine.inventory["controllers"][0] = nlohmann::json::parse(parts(controller, {volume}));
         machine.poll();
-        return summaryOf(machine.only("ZOT_TAArraySystem"), status);
+        return summaryOf(machine.only("ZOT_TAArraySystem"), statusProperties);
     };
     EXPECT_EQ(statusAfterPoll(3, 2), R"({6} | 20 | {"Controller Failure"})");
     EXPECT_EQ(statusAfterPoll(1, 3), R"({6} | 20 | {"Logical Drive Failure"})");
@@ -161,8 +159,11 @@ protected:
             "logical_disks": [{"serial_number": "V1", "data_disks": [7, 4, 9], "spare_disks": [{"id": 6}]}]
           }])")) {}
 
-    /// The second controller's array system, and its volume.
-    Lines targets() { return {names("ZOT_TAArraySystem").at(1), names("ZOT_TAStorageVolume").at(0)}; }
+    /// The second controller's array system, its volume, and one of its drives.
+    Lines targets() {
+        return {names("ZOT_TAArraySystem").at(1), names("ZOT_TAStorageVolume").at(0),
+                names("ZOT_TADiskDrive").at(1)};
+    }
     Lines requests() const { return stateLines("identify.jsonl"); }
 };
 
@@ -171,7 +172,8 @@ TEST_F(Identify, LightsTheElementsOwnDisksForTenthsOfASecond) {
         EXPECT_EQ(call(target, "identify Duration=uint32:5"), 0U);
     }
     EXPECT_THAT(requests(), ElementsAre(R"({"controller": 2, "disks": [4, 5, 6, 7], "duration": 50})",
-                                        R"({"controller": 2, "disks": [4, 6, 7], "duration": 50})"));
+                                        R"({"controller": 2, "disks": [4, 6, 7], "duration": 50})",
+                                        R"({"controller": 2, "disks": [5], "duration": 50})"));
 }
 
 TEST_F(Identify, LongDurationSaturates) {
@@ -190,7 +192,8 @@ TEST_F(Identify, LightsNothingWithoutAUint32Duration) {
         EXPECT_EQ(call(target, "Identify Duration=uint16:5"), 17U);
         EXPECT_THAT(log.takeMessages(), IsEmpty());
         EXPECT_EQ(call(target, "Identify"), 17U);
-        EXPECT_THAT(log.takeMessages(), Contains(":invokeMethod Identify, failed to extract Duration arg"));
+        EXPECT_THAT(log.takeMessages(),
+                    ElementsAre(":invokeMethod Identify, failed to extract Duration arg"));
     }
     EXPECT_THAT(requests(), IsEmpty());
 }

@@ -4,7 +4,6 @@
 #include "harness/inventories.h"
 #include "harness/machine.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +12,6 @@
 
 namespace ZOT::Testing {
 namespace {
-
-const Lines status{"OperationalStatus", "HealthState", "StatusDescriptions"};
 
 /// No two numbers are alike, so that a value under the wrong name shows.
 class Controller : public testing::Test, protected Machine {
@@ -329,17 +326,17 @@ TEST_F(Controller, FollowsTheLastPollExceptForDriverAndLicense) {
 
 TEST(ControllerMappings, Statuses) {
     const std::string operational = R"({"controller_operational_status": $})";
-    ControllerCases{"ZOT_TAArrayController", status, operational}.expect({
+    ControllerCases{"ZOT_TAArrayController", statusProperties, operational}.expect({
         {"2", R"({3} | 10 | {"Array controller Degraded"})"},
         {"3", R"({6} | 20 | {"Array controller Failed"})"},
         {"4", R"({0} | 0 | {"Array controller Unknown"})"},
     });
-    ControllerCases{"ZOT_TAPortController", status, operational}.expect({
+    ControllerCases{"ZOT_TAPortController", statusProperties, operational}.expect({
         {"2", R"({3} | 10 | {"Port controller Degraded"})"},
         {"3", R"({6} | 20 | {"Port controller Failed"})"},
         {"", R"({0} | 0 | {"Port controller Unknown"})"},
     });
-    ControllerCases{"ZOT_TADAPort", status, R"({"controller_status": $})"}.expect({
+    ControllerCases{"ZOT_TADAPort", statusProperties, R"({"controller_status": $})"}.expect({
         {"3", R"({6} | 20 | {"Array port Failed"})"},
         {"1", R"({0} | 0 | {"Array port Unknown"})"},
         {"", R"({0} | 0 | {"Array port Unknown"})"},
@@ -349,7 +346,7 @@ TEST(ControllerMappings, Statuses) {
 TEST(ControllerMappings, Licenses) {
     const std::string license =
         R"({"licenses": [{"supported": false}, {"supported": true, "operational_status": $}]})";
-    ControllerCases{"ZOT_TALicense", status, license}.expect({
+    ControllerCases{"ZOT_TALicense", statusProperties, license}.expect({
         {"2", R"({2, null} | 5 | {"License Key Status:OK", null})"},
         {"32768", R"({2, 32768} | 5 | {"License Key Status:OK", "Duplicate Feature Name"})"},
         {"32769", R"({0, null} | 0 | {"License Key Status:Unknown", null})"},
@@ -444,27 +441,10 @@ TEST(ControllerFallbacks, Location) {
     });
 }
 
-/// "Role=Class" for each reference, with the prefix that the classes share left out; then the other
-/// properties.
-std::string shapeOf(const Host::Instance& association) {
-    std::string shape;
-    for (const auto& [name, value] : association.properties) {
-        shape += shape.empty() ? "" : ", ";
-        if (value.type != CMPI_ref) {
-            shape += Host::typeName(value.type) + ' ' + name + '=' + value.text();
-            continue;
-        }
-        const std::string& className = value.path().className;
-        shape += name + '=' + (className.starts_with("ZOT_TA") ? className.substr(6) : className);
-    }
-    return shape;
-}
-
 TEST_F(Controller, AssociationsHaveTheirRolesInOrder) {
     controller()["logical_disks"] =
         nlohmann::json::parse(R"([{"serial_number": "V1", "logical_volume_number": 3}])");
-    const std::string software = "uint16[] ElementSoftwareStatus={2, 6}, uint16 UpgradeCondition=3";
-    const std::vector<std::pair<std::string, std::string>> shapes{
+    const std::vector<AssociationShape> shapes{
         {"ComputerSystemArraySystem", "GroupComponent=ZOT_ComputerSystem, PartComponent=ArraySystem"},
         {"PhysicalPackageArraySystem", "Dependent=ArraySystem, Antecedent=PhysicalPackage"},
         {"ArraySystemArrayController", "GroupComponent=ArraySystem, PartComponent=ArrayController"},
@@ -473,9 +453,9 @@ TEST_F(Controller, AssociationsHaveTheirRolesInOrder) {
          "Antecedent=ZOT_ComputerSystem, Dependent=StorageSpecificCollection"},
         {"InstalledSoftwareIdentityDriver", "System=ArraySystem, InstalledSoftware=SoftwareIdentityDriver"},
         {"ElementSoftwareIdentityDriver",
-         "Dependent=ArraySystem, Antecedent=SoftwareIdentityDriver, " + software},
+         "Dependent=ArraySystem, Antecedent=SoftwareIdentityDriver" + runsSoftware},
         {"ArraySystemFirmware", "System=ArraySystem, InstalledSoftware=Firmware"},
-        {"FirmwareArraySystem", "Dependent=ArraySystem, Antecedent=Firmware, " + software},
+        {"FirmwareArraySystem", "Dependent=ArraySystem, Antecedent=Firmware" + runsSoftware},
         {"ArrayControllerLicense", "Dependent=ArrayController, Antecedent=License"},
         {"ProductPhysicalPackage", "GroupComponent=Product, PartComponent=PhysicalPackage"},
         {"PhysicalPackagePortController", "Dependent=PortController, Antecedent=PhysicalPackage"},
@@ -497,25 +477,21 @@ TEST_F(Controller, AssociationsHaveTheirRolesInOrder) {
         {"SCSIProtocolEndpointSCSIProtocolController",
          "AvailableSAP=SCSIProtocolEndpoint, ManagedElement=SCSIProtocolController"},
         {"ArraySystemStorageVolume", "GroupComponent=ArraySystem, PartComponent=StorageVolume"},
-        {"SCSIProtocolControllerStorageVolume",
-         R"(Dependent=StorageVolume, Antecedent=SCSIProtocolController, uint16 DeviceAccess=2, string DeviceNumber="3")"},
-        {"StorageVolumeStorageSetting",
-         "ManagedElement=StorageVolume, SettingData=StorageSetting, uint16 IsCurrent=1, uint16 IsDefault=1"},
+        {"SCSIProtocolControllerStorageVolume", "Dependent=StorageVolume, Antecedent=SCSIProtocolController, "
+                                                R"(uint16 DeviceAccess = 2, string DeviceNumber = "3")"},
+        {"StorageVolumeStorageSetting", "ManagedElement=StorageVolume, SettingData=StorageSetting, "
+                                        "uint16 IsCurrent = 1, uint16 IsDefault = 1"},
         {"ArraySystemStoragePool", "GroupComponent=ArraySystem, PartComponent=StoragePool"},
         {"ArraySystemPrimordialPool", "GroupComponent=ArraySystem, PartComponent=PrimordialPool"},
         {"PrimordialPoolStoragePool",
-         "Dependent=StoragePool, Antecedent=PrimordialPool, uint64 SpaceConsumed=0"},
+         "Dependent=StoragePool, Antecedent=PrimordialPool, uint64 SpaceConsumed = 0"},
         {"StoragePoolStorageVolume",
-         "Antecedent=StoragePool, Dependent=StorageVolume, uint64 SpaceConsumed=0"},
+         "Antecedent=StoragePool, Dependent=StorageVolume, uint64 SpaceConsumed = 0"},
         {"PrimordialPoolStorageCapabilities",
          "ManagedElement=PrimordialPool, Capabilities=StorageCapabilities"},
         {"StoragePoolStorageCapabilities", "ManagedElement=StoragePool, Capabilities=StorageCapabilities"},
     };
-    for (const auto& [name, shape] : shapes) {
-        const Host::Instance association = only("ZOT_TA" + name);
-        EXPECT_EQ(shapeOf(association), shape) << name;
-        EXPECT_THAT(shape, testing::StartsWith(shapeOf({association.path, association.path.keys}))) << name;
-    }
+    expectShapes(*this, shapes);
 }
 
 } // namespace

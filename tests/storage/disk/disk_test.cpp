@@ -2,23 +2,15 @@
 #include "small_array.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace ZOT::Testing {
 namespace {
 
-using nlohmann::json;
-
-class Disk : public SmallArray {
-protected:
-    std::uint64_t callDrive(const std::string& methodAndArguments) {
-        return call(names("ZOT_TADiskDrive").at(0), methodAndArguments);
-    }
-};
+using Disk = SmallArray;
 
 TEST_F(Disk, DriveAndExtent) {
-    expectInstance("ZOT_TADiskDrive", R"(
+    expectProperties(only("ZOT_TADiskDrive"), R"(
         string SystemCreationClassName = "ZOT_TAArraySystem"
         string CreationClassName = "ZOT_TADiskDrive"
         string SystemName = "CTL1"
@@ -42,7 +34,7 @@ TEST_F(Disk, DriveAndExtent) {
         uint32 NegotiatedDataWidth = 4
         uint64 NegotiatedSpeed = 12000000000
         uint16 TroveDriveCarrierAuthStatus = 2)");
-    expectInstance("ZOT_TAStorageExtent", R"(
+    expectProperties(only("ZOT_TAStorageExtent"), R"(
         string SystemCreationClassName = "ZOT_TAArraySystem"
         string CreationClassName = "ZOT_TAStorageExtent"
         string SystemName = "CTL1"
@@ -63,7 +55,6 @@ TEST_F(Disk, DriveAndExtent) {
         uint64 TotalPowerOnHours = 8760)");
 }
 
-const Lines statusProperties{"OperationalStatus", "HealthState", "StatusDescriptions"};
 const std::string unknown = R"({0} | 0 | {"Physical Disk Unknown"})";
 
 std::string degraded(const std::string& code, const std::string& text) {
@@ -195,7 +186,7 @@ TEST_F(Disk, FirmwareOfDiskAndCarrier) {
         string[] IdentityInfoValue = {"KVX:SAS 1200", "Storage Device"})";
     const auto expectFirmware = [&](const char* className, const char* title, const char* version) {
         const std::string named = replaced(replaced(pattern, "<class>", className), "<title>", title);
-        expectInstance(className, replaced(named, "<version>", version));
+        expectProperties(only(className), replaced(named, "<version>", version));
     };
     expectFirmware("ZOT_TADiskDriveFirmware", "Disk Drive Firmware", R"(
         string VersionString = "2.07.5"
@@ -228,7 +219,7 @@ TEST_F(Disk, FirmwareWithOddOrMissingValues) {
 }
 
 TEST_F(Disk, PackageAndLocation) {
-    expectInstance("ZOT_TADiskPhysicalPackage", R"(
+    expectProperties(only("ZOT_TADiskPhysicalPackage"), R"(
         string CreationClassName = "ZOT_TADiskPhysicalPackage"
         string Tag = "ZOT_TADiskPhysicalPackage-SAS1200-D4K8"
         string SerialNumber = " D4 K8"
@@ -241,7 +232,7 @@ TEST_F(Disk, PackageAndLocation) {
         string PartNumber = "N/A"
         string Version = "N/A"
         string Description = "Trove Array Disk Drive Physical Package")");
-    expectInstance("ZOT_TADiskDriveLocation", R"(
+    expectProperties(only("ZOT_TADiskDriveLocation"), R"(
         string Name = "ZOT_TADiskDriveLocation"
         string PhysicalPosition = "D4K8"
         string Caption = "T620 Physical Drive - Port 1I, box 7, bay 5"
@@ -262,7 +253,7 @@ TEST_F(Disk, PackageAndLocationWithMissingValues) {
 }
 
 TEST_F(Disk, StatisticsLeaveOutCountersWithoutAValue) {
-    expectInstance("ZOT_TAMediaAccessStatData", R"(
+    expectProperties(only("ZOT_TAMediaAccessStatData"), R"(
         string InstanceID = "ZOT_TAMediaAccessStatData-SAS1200-D4K8"
         datetime SampleInterval = 00000000000000.000000:000
         string ElementName = "Port 1I, box 7, bay 5"
@@ -303,31 +294,6 @@ TEST_F(Disk, StatisticsPublishEveryCounterInOrder) {
     const Lines published = describe(only("ZOT_TAMediaAccessStatData"));
     ASSERT_GE(published.size(), 3U);
     EXPECT_EQ(Lines(published.begin() + 3, published.end()), expected);
-}
-
-TEST_F(Disk, IdentifyLightsThatDiskAloneAndSaturates) {
-    addVolumeWithSpare();
-    EXPECT_EQ(callDrive("Identify Duration=uint32:5"), 0U);
-    EXPECT_EQ(callDrive("Identify Duration=uint32:429496730"), 0U);
-
-    const Lines lit = stateLines("identify.jsonl");
-    ASSERT_EQ(lit.size(), 2U);
-    EXPECT_EQ(json::parse(lit[0]), json::parse(R"({"controller": 1, "disks": [40], "duration": 50})"));
-    EXPECT_EQ(json::parse(lit[1])["duration"], 4294967295U);
-}
-
-TEST_F(Disk, IdentifyWithoutAProperDurationLightsNothing) {
-    LogCapture log;
-    EXPECT_EQ(callDrive("Identify Duration=uint16:5"), 17U);
-    EXPECT_EQ(log.takeMessages(), Lines{});
-    EXPECT_EQ(callDrive("Identify"), 17U);
-    EXPECT_EQ(log.takeMessages(), Lines{":invokeMethod Identify, failed to extract Duration arg"});
-    EXPECT_EQ(stateLines("identify.jsonl"), Lines{});
-}
-
-TEST_F(Disk, IdentifyReportsTheControllersRefusal) {
-    controller()["identify_fails"] = true;
-    EXPECT_EQ(callDrive("Identify Duration=uint32:5"), 2U);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 using Enclosure = SmallArray;
 
 TEST_F(Enclosure, PackageAndLocation) {
-    expectInstance("ZOT_TAStorageEnclosure", R"(
+    expectProperties(only("ZOT_TAStorageEnclosure"), R"(
         string CreationClassName = "ZOT_TAStorageEnclosure"
         string Tag = "1-2"
         string SerialNumber = "EN55"
@@ -20,7 +20,7 @@ TEST_F(Enclosure, PackageAndLocation) {
         string Description = "Trove Array Enclosure Physical Package"
         uint16 RemovalConditions = 2
         uint16 Location = 1)");
-    expectInstance("ZOT_TAStorageEnclosureLocation", R"(
+    expectProperties(only("ZOT_TAStorageEnclosureLocation"), R"(
         string Name = "ZOT_TAStorageEnclosureLocation"
         string PhysicalPosition = "1-2"
         string Caption = "Port 1I, box 7"
@@ -31,7 +31,7 @@ TEST_F(Enclosure, PackageAndLocation) {
 }
 
 TEST_F(Enclosure, ProcessorAndFirmware) {
-    expectInstance("ZOT_TAStorageEnclosureProcessor", R"(
+    expectProperties(only("ZOT_TAStorageEnclosureProcessor"), R"(
         string CreationClassName = "ZOT_TAStorageEnclosureProcessor"
         string Name = "1-2"
         string NameFormat = "Other"
@@ -45,7 +45,7 @@ TEST_F(Enclosure, ProcessorAndFirmware) {
         uint16 RequestedState = 12
         uint16[] Dedicated = {2}
         string[] OtherDedicatedDescriptions = {"SDE"})");
-    expectInstance("ZOT_TAEnclosureFirmware", R"(
+    expectProperties(only("ZOT_TAEnclosureFirmware"), R"(
         string InstanceID = "KVX:ZOT_TAEnclosureFirmware-1-2"
         string Caption = "Storage Enclosure Processor Firmware"
         string Name = "Storage Enclosure Processor Firmware"
@@ -64,7 +64,7 @@ TEST_F(Enclosure, ProcessorAndFirmware) {
 }
 
 TEST_F(Enclosure, CageAndLocation) {
-    expectInstance("ZOT_TADriveCage", R"(
+    expectProperties(only("ZOT_TADriveCage"), R"(
         string CreationClassName = "ZOT_TADriveCage"
         string Tag = "ZOT_TADriveCage-1-2"
         string SerialNumber = "EN55"
@@ -79,7 +79,7 @@ TEST_F(Enclosure, CageAndLocation) {
         uint16 BackplaneSpeed = 3
         uint32 DriveBays = 8
         uint16 DuplexLocation = 1)");
-    expectInstance("ZOT_TADriveCageLocation", R"(
+    expectProperties(only("ZOT_TADriveCageLocation"), R"(
         string Name = "ZOT_TADriveCageLocation"
         string PhysicalPosition = "1-2"
         string Caption = "Drive Cage"

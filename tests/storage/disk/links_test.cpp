@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstddef>
-
 namespace ZOT::Testing {
 namespace {
 
@@ -14,7 +12,7 @@ using testing::EndsWith;
 using Sas = SmallArray;
 
 TEST_F(Sas, InitiatorPortAndEndpoint) {
-    expectInstance("ZOT_TAISASPort", R"(
+    expectProperties(only("ZOT_TAISASPort"), R"(
         string CreationClassName = "ZOT_TAISASPort"
         string SystemCreationClassName = "ZOT_TAArraySystem"
         string SystemName = "CTL1"
@@ -29,7 +27,7 @@ TEST_F(Sas, InitiatorPortAndEndpoint) {
         uint16 EnabledState = 5
         uint16 RequestedState = 12
         uint16 UsageRestriction = 4)");
-    expectInstance("ZOT_TAISASSCSIProtocolEndpoint", R"(
+    expectProperties(only("ZOT_TAISASSCSIProtocolEndpoint"), R"(
         string CreationClassName = "ZOT_TAISASSCSIProtocolEndpoint"
         string SystemCreationClassName = "ZOT_TAArraySystem"
         string SystemName = "CTL1"
@@ -61,7 +59,7 @@ TEST_F(Sas, InitiatorKeysTellAnEmptySerialNumberFromAMissingOne) {
 }
 
 TEST_F(Sas, TargetPortAndEndpoint) {
-    expectInstance("ZOT_TATSASPort", R"(
+    expectProperties(only("ZOT_TATSASPort"), R"(
         string CreationClassName = "ZOT_TATSASPort"
         string SystemCreationClassName = "ZOT_TAArraySystem"
         string SystemName = "CTL1"
@@ -76,7 +74,7 @@ TEST_F(Sas, TargetPortAndEndpoint) {
         uint16 EnabledState = 5
         uint16 RequestedState = 12
         uint16 UsageRestriction = 4)");
-    expectInstance("ZOT_TATSASSCSIProtocolEndpoint", R"(
+    expectProperties(only("ZOT_TATSASSCSIProtocolEndpoint"), R"(
         string CreationClassName = "ZOT_TATSASSCSIProtocolEndpoint"
         string SystemCreationClassName = "ZOT_TAArraySystem"
         string SystemName = "CTL1"
@@ -119,7 +117,7 @@ protected:
 };
 
 TEST_F(Spares, RedundancySet) {
-    expectInstance("ZOT_TAStorageRedundancySet", R"(
+    expectProperties(only("ZOT_TAStorageRedundancySet"), R"(
         string InstanceID = "ZOT_TAStorageRedundancySet-LV 1"
         string ElementName = "Storage Redundancy Set"
         uint16 RedundancyStatus = 2
@@ -145,28 +143,10 @@ TEST_F(Spares, TheSpareIsTheAntecedentOfTheDiskThatItReplaced) {
     EXPECT_THAT(valueOf(link, "Dependent"), EndsWith(R"(DeviceID="SAS1200-D4K8")"));
 }
 
-/// "Role=Class" for each key, then the further properties; class names without their "ZOT_TA".
-std::string shapeOf(const Host::Instance& link) {
-    const Lines properties = describe(link);
-    std::string shape;
-    for (std::size_t index = 0; index < properties.size(); ++index) {
-        shape += shape.empty() ? "" : ", ";
-        if (index < link.path.keys.size()) {
-            const auto& [role, end] = link.path.keys[index];
-            EXPECT_EQ(link.properties[index].name, role) << link;
-            shape += role + '=' + end.path().className.substr(std::string_view("ZOT_TA").size());
-        } else {
-            shape += properties[index];
-        }
-    }
-    return shape;
-}
-
 using Associations = SmallArray;
 
 TEST_F(Associations, HaveTheirRolesInOrderAndTheirOwnProperties) {
-    const std::string runs = ", uint16[] ElementSoftwareStatus = {2, 6}, uint16 UpgradeCondition = 3";
-    const std::vector<std::pair<std::string, std::string>> shapes{
+    const std::vector<AssociationShape> shapes{
         {"ArraySystemDiskDrive", "GroupComponent=ArraySystem, PartComponent=DiskDrive"},
         {"ArraySystemStorageExtent", "GroupComponent=ArraySystem, PartComponent=StorageExtent"},
         {"DiskDriveStorageExtent", "Antecedent=DiskDrive, Dependent=StorageExtent"},
@@ -176,13 +156,13 @@ TEST_F(Associations, HaveTheirRolesInOrderAndTheirOwnProperties) {
          "PhysicalLocation=DiskDriveLocation, Element=DiskPhysicalPackage"},
         {"DriveCageDiskPhysicalPackage", "PartComponent=DiskPhysicalPackage, GroupComponent=DriveCage"},
 
-        {"DiskDriveDiskDriveFirmware", "Dependent=DiskDrive, Antecedent=DiskDriveFirmware" + runs},
+        {"DiskDriveDiskDriveFirmware", "Dependent=DiskDrive, Antecedent=DiskDriveFirmware" + runsSoftware},
         {"TroveDrvCarrierAppElementFirmwareIdentity",
-         "Dependent=DiskDrive, Antecedent=TroveDriveCarrierAppFirmware" + runs},
+         "Dependent=DiskDrive, Antecedent=TroveDriveCarrierAppFirmware" + runsSoftware},
         {"TroveDrvCarrierAppInstalledFirmwareIdentity",
          "System=ArraySystem, InstalledSoftware=TroveDriveCarrierAppFirmware"},
         {"TroveDrvCarrierBootldrElementFirmwareIdentity",
-         "Dependent=DiskDrive, Antecedent=TroveDriveCarrierBootldrFirmware" + runs},
+         "Dependent=DiskDrive, Antecedent=TroveDriveCarrierBootldrFirmware" + runsSoftware},
         {"TroveDrvCarrierBootldrInstalledFirmwareIdentity",
          "System=ArraySystem, InstalledSoftware=TroveDriveCarrierBootldrFirmware"},
 
@@ -200,7 +180,7 @@ TEST_F(Associations, HaveTheirRolesInOrderAndTheirOwnProperties) {
         {"ArraySystemStorageEnclosureProcessor",
          "GroupComponent=ArraySystem, PartComponent=StorageEnclosureProcessor"},
         {"StorageEnclosureProcessorEnclosureFirmware",
-         "Dependent=StorageEnclosureProcessor, Antecedent=EnclosureFirmware" + runs},
+         "Dependent=StorageEnclosureProcessor, Antecedent=EnclosureFirmware" + runsSoftware},
         {"StorageEnclosureDriveCage", "PartComponent=DriveCage, GroupComponent=StorageEnclosure"},
         {"DriveCageDriveCageLocation", "PhysicalLocation=DriveCageLocation, Element=DriveCage"},
 
@@ -218,10 +198,7 @@ TEST_F(Associations, HaveTheirRolesInOrderAndTheirOwnProperties) {
          "uint32 State = 65545"},
     };
     addVolumeWithSpare();
-    for (const auto& [name, shape] : shapes) {
-        const std::vector<Host::Instance> links = instances("ZOT_TA" + name);
-        EXPECT_EQ(links.empty() ? "no instance" : shapeOf(links.front()), shape) << name;
-    }
+    expectShapes(*this, shapes);
 }
 
 } // namespace

@@ -1,9 +1,5 @@
 #include "small_array.h"
 
-#include "harness/expectations.h"
-
-#include <cstddef>
-
 namespace ZOT::Testing {
 namespace {
 
@@ -53,39 +49,31 @@ void SmallArray::addVolumeWithSpare() {
         "at_least_one_spare_available": true}])");
 }
 
-void SmallArray::expectInstance(const std::string& className, const std::string& properties) {
-    expectProperties(only(className), properties);
-}
-
 void SmallArray::expectOfDisks(const std::string& className, const Lines& properties,
-                               const std::vector<Case>& cases) {
+                               const std::vector<SummaryCase>& cases) {
     json& disks = controller()["physical_disks"] = json::array();
-    for (const Case& row : cases) {
+    for (const SummaryCase& row : cases) {
         const json identity{{"id", disks.size()}, {"serial_number", "D" + std::to_string(disks.size())}};
-        disks.push_back(changed(theDisk, identity, row.changes));
+        disks.push_back(changed(theDisk, identity, row.given));
     }
     expectCases(className, properties, cases);
 }
 
 void SmallArray::expectOfEnclosures(const std::string& className, const Lines& properties,
-                                    const std::vector<Case>& cases) {
+                                    const std::vector<SummaryCase>& cases) {
     json& enclosures = controller()["enclosures"] = json::array();
-    for (const Case& row : cases) {
-        enclosures.push_back(
-            changed(theEnclosure, {{"enclosure_box_number", enclosures.size()}}, row.changes));
+    for (const SummaryCase& row : cases) {
+        enclosures.push_back(changed(theEnclosure, {{"enclosure_box_number", enclosures.size()}}, row.given));
     }
     expectCases(className, properties, cases);
 }
 
 void SmallArray::expectCases(const std::string& className, const Lines& properties,
-                             const std::vector<Case>& cases) {
+                             const std::vector<SummaryCase>& cases) {
     const std::vector<Host::Instance> published = instances(className);
     stop();
     ASSERT_EQ(published.size(), cases.size()) << className;
-    for (std::size_t row = 0; row < cases.size(); ++row) {
-        EXPECT_EQ(summaryOf(published[row], properties), cases[row].expected)
-            << className << " with " << cases[row].changes;
-    }
+    expectSummaries(published, properties, cases);
 }
 
 } // namespace ZOT::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harness/expectations.h"
 #include "harness/machine.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@ namespace ZOT::Testing {
 /// One controller with one port, one enclosure and one disk. No two values that could be mixed up are equal.
 class SmallArray : public testing::Test, public Machine {
 protected:
-    struct Case {
-        /// The JSON members that differ from the array's own disk or enclosure; null removes one.
-        std::string changes;
-        /// The properties' values as `valueOf` writes them, with " | " between them.
-        std::string expected;
-    };
-
     SmallArray();
 
     nlohmann::json& controller() { return inventory["controllers"][0]; }
@@ -26,16 +20,16 @@ protected:
     /// Makes the disk the data disk of a volume, and adds a spare "SPARE" that stands in for it.
     void addVolumeWithSpare();
 
-    /// Compares the class's only instance with one line for each property, as `describe` writes them.
-    void expectInstance(const std::string& className, const std::string& properties);
-
-    /// Each starts the machine anew, with one element for each case.
-    void expectOfDisks(const std::string& className, const Lines& properties, const std::vector<Case>& cases);
+    /// Each starts the machine anew, with one element for each case. A case gives the JSON members that
+    /// differ from those of the array's own disk or enclosure; null removes one.
+    void expectOfDisks(const std::string& className, const Lines& properties,
+                       const std::vector<SummaryCase>& cases);
     void expectOfEnclosures(const std::string& className, const Lines& properties,
-                            const std::vector<Case>& cases);
+                            const std::vector<SummaryCase>& cases);
 
 private:
-    void expectCases(const std::string& className, const Lines& properties, const std::vector<Case>& cases);
+    void expectCases(const std::string& className, const Lines& properties,
+                     const std::vector<SummaryCase>& cases);
 };
 
 } // namespace ZOT::Testing

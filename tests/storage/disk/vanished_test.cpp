@@ -95,11 +95,13 @@ TEST_F(VanishedElement, FailsWithTheTextOfItsClass) {
 
 TEST_F(VanishedElement, CannotBeIdentified) {
     const auto drive = ofFirst<ZOT_TADiskDrive>(hardware().getAllPhysicalDisks());
+    const auto volume = ofFirst<ZOT_TAStorageVolume>(hardware().getAllLogicalDisks());
     CmpiArgs arguments;
     arguments.addArg("Duration", std::uint32_t{5});
 
     expectFailure([&] { drive.invokeMethod("Identify", arguments); },
                   "invokeMethod,findPhysicalDiskInVector could not find drive based on serial # or location");
+    EXPECT_EQ(volume.invokeMethod("Identify", arguments), MethodResult::failed);
     EXPECT_EQ(stateLines("identify.jsonl"), Lines{});
 }
 
