@@ -5,23 +5,6 @@
 namespace ZOT::Bench {
 namespace {
 
-CMPIValue scalarOf(const Host::Value& value) {
-    switch (value.type) {
-    case CMPI_boolean:
-        return {.boolean = static_cast<CMPIBoolean>(std::get<bool>(value.content))};
-    case CMPI_uint16:
-        return {.uint16 = static_cast<CMPIUint16>(value.number())};
-    case CMPI_uint32:
-        return {.uint32 = static_cast<CMPIUint32>(value.number())};
-    case CMPI_uint64:
-        return {.uint64 = value.number()};
-    case CMPI_string:
-        return {.chars = const_cast<char*>(value.string().c_str())};
-    default:
-        throw std::runtime_error("the floor has no " + Host::typeName(value.type));
-    }
-}
-
 /// As CMPI_chars, a text is passed in place of the address of its value.
 const CMPIValue* inPlace(const CMPIValue& text) {
     return reinterpret_cast<const CMPIValue*>(text.chars);
@@ -39,14 +22,17 @@ void releaseAll(std::vector<Object*>& objects) {
 
 Floor::Floor(const std::vector<Host::Instance>& instances) {
     for (const Host::Instance& instance : instances) {
-        instances_.push_back({&instance.path, prepare(instance.path.keys), prepare(instance.properties)});
+        const Host::Path& path = instance.path;
+        instances_.push_back({shared(path.host), shared(path.nameSpace), shared(path.className),
+                              prepare(path.keys), prepare(instance.properties)});
     }
 }
 
 std::vector<Floor::Property> Floor::prepare(const Host::Properties& properties) {
     std::vector<Property> prepared;
+    prepared.reserve(properties.size());
     for (const auto& [name, value] : properties) {
-        Property property{name.c_str(), value.type, {}, {}};
+        Property property{shared(name), value.type, {}, {}};
         if (Host::isArray(value.type)) {
             for (const Host::Value& element : value.elements()) {
                 property.elements.push_back(scalarOf(element));
@@ -59,6 +45,27 @@ std::vector<Floor::Property> Floor::prepare(const Host::Properties& properties) 
     return prepared;
 }
 
+CMPIValue Floor::scalarOf(const Host::Value& value) {
+    switch (value.type) {
+    case CMPI_boolean:
+        return {.boolean = static_cast<CMPIBoolean>(std::get<bool>(value.content))};
+    case CMPI_uint16:
+        return {.uint16 = static_cast<CMPIUint16>(value.number())};
+    case CMPI_uint32:
+        return {.uint32 = static_cast<CMPIUint32>(value.number())};
+    case CMPI_uint64:
+        return {.uint64 = value.number()};
+    case CMPI_string:
+        return {.chars = const_cast<char*>(shared(value.string()))};
+    default:
+        throw std::runtime_error("the floor has no " + Host::typeName(value.type));
+    }
+}
+
+const char* Floor::shared(const std::string& text) {
+    return texts_.insert(text).first->c_str();
+}
+
 CMPIStatus Floor::enumerate(const CMPIBroker* broker, const CMPIResult* result) {
     for (const Instance& instance : instances_) {
         returnInstance(broker, result, instance);
@@ -67,9 +74,9 @@ CMPIStatus Floor::enumerate(const CMPIBroker* broker, const CMPIResult* result) 
 }
 
 void Floor::returnInstance(const CMPIBroker* broker, const CMPIResult* result, const Instance& instance) {
-    CMPIObjectPath* path = broker->eft->newObjectPath(broker, instance.path->nameSpace.c_str(),
-                                                      instance.path->className.c_str(), nullptr);
-    path->ft->setHostname(path, instance.path->host.c_str());
+    CMPIObjectPath* path =
+        broker->eft->newObjectPath(broker, instance.nameSpace, instance.className, nullptr);
+    path->ft->setHostname(path, instance.host);
     for (const Property& key : instance.keys) {
         path->ft->addKey(path, key.name, inPlace(key.value), CMPI_chars);
     }

@@ -3,6 +3,8 @@
 #include "cmpi/cmpi.h"
 #include "host/values.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace ZOT::Bench {
@@ -11,7 +13,6 @@ namespace ZOT::Bench {
 /// every name and value ready-made and no status looked at. It knows the types that a disk has.
 class Floor {
 public:
-    /// The instances must outlive it.
     explicit Floor(const std::vector<Host::Instance>& instances);
 
     CMPIStatus enumerate(const CMPIBroker* broker, const CMPIResult* result);
@@ -25,16 +26,23 @@ private:
     };
 
     struct Instance {
-        const Host::Path* path;
+        const char* host;
+        const char* nameSpace;
+        const char* className;
         std::vector<Property> keys;
         std::vector<Property> properties;
     };
 
-    static std::vector<Property> prepare(const Host::Properties& properties);
+    std::vector<Property> prepare(const Host::Properties& properties);
+    CMPIValue scalarOf(const Host::Value& value);
+
+    /// Equal texts are held once, as a program's literals are: copies would slow the floor by cache misses.
+    const char* shared(const std::string& text);
 
     void returnInstance(const CMPIBroker* broker, const CMPIResult* result, const Instance& instance);
     CMPIArray* makeArray(const CMPIBroker* broker, const Property& property);
 
+    std::set<std::string> texts_;
     std::vector<Instance> instances_;
 
     // What is to be released with the present instance.

@@ -4,17 +4,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 namespace ZOT::Bench {
 namespace {
 
-constexpr auto works = std::to_array<std::pair<const char*, Work>>({
+constexpr auto timedWorks = std::to_array<std::pair<const char*, Work>>({
     {"get", getOneDisk},
     {"associator-names", associatorNamesOfOneDisk},
     {"load", load},
@@ -23,16 +25,24 @@ constexpr auto works = std::to_array<std::pair<const char*, Work>>({
     {"poll-quiet", quietPoll},
     {"poll-one-failed", pollAfterOneFailed},
     {"poll-quarter-pulled", pollAfterAQuarterPulled},
-    {"memory", memory},
 });
+
+double shortest(const std::vector<double>& times) {
+    return std::ranges::min(times);
+}
+
+benchmark::internal::Benchmark* add(const char* name, Work work, const LargeArray& array) {
+    return benchmark::RegisterBenchmark(nameOf(name, array.diskCount()).c_str(), work, std::cref(array))
+        ->Unit(benchmark::kMicrosecond);
+}
 
 void runAll() {
     const std::array arrays{LargeArray(fewDisks), LargeArray(manyDisks)};
-    for (const auto& [name, work] : works) {
-        for (const LargeArray& array : arrays) {
-            benchmark::RegisterBenchmark(nameOf(name, array.diskCount()).c_str(), work, std::cref(array))
-                ->Unit(benchmark::kMicrosecond);
+    for (const LargeArray& array : arrays) {
+        for (const auto& [name, work] : timedWorks) {
+            add(name, work, array)->ComputeStatistics(bestOfRepetitions, shortest);
         }
+        add("memory", memory, array)->Iterations(1)->Repetitions(1);
     }
     Report report;
     benchmark::RunSpecifiedBenchmarks(&report);

@@ -19,7 +19,7 @@ std::string nameOf(const std::string& work, std::size_t diskCount) {
 
 void Report::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        if (run.repetitions == 1 || run.aggregate_name == "median") {
+        if (run.repetitions == 1 || run.aggregate_name == bestOfRepetitions) {
             runs_.emplace(run.run_name.function_name, run);
             ConsoleReporter::ReportRuns({run});
         }

@@ -12,10 +12,13 @@ namespace ZOT::Bench {
 inline constexpr std::size_t fewDisks = 64;
 inline constexpr std::size_t manyDisks = 1024;
 
+/// The statistic that the ratios are made of. Other work on the machine only ever adds to a time.
+inline constexpr const char* bestOfRepetitions = "best";
+
 /// The name of a benchmark: "load/64".
 std::string nameOf(const std::string& work, std::size_t diskCount);
 
-/// Shows each benchmark's median, and in the end each ratio of processor times beside its target.
+/// Shows each benchmark's best time, and in the end each ratio of processor times beside its target.
 class Report : public benchmark::ConsoleReporter {
 public:
     Report() : ConsoleReporter(OO_None) {}

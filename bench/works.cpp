@@ -179,8 +179,7 @@ void enumerateDisks(benchmark::State& state, const LargeArray& array) {
 
 void enumerateFloor(benchmark::State& state, const LargeArray& array) {
     Server server(array);
-    const std::vector<Host::Instance> disks = ok(server.instances(diskClass)).instances;
-    Floor floor(disks);
+    Floor floor(ok(server.instances(diskClass)).instances);
     const auto request = [&] {
         return server.serve(diskClass, [&](const CMPIBroker* broker, auto, const CMPIResult* result, auto) {
             return floor.enumerate(broker, result);
