@@ -3,7 +3,6 @@
 #include "inventory/error.h"
 
 #include <cstddef>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,8 +45,9 @@ public:
 
     bool key(string_t& key) override {
         Level& level = levels_.back();
-        level.key = key;
-        if (level.container.contains(key)) {
+        const auto [member, isNew] = level.container.get_ref<Json::object_t&>().try_emplace(key);
+        level.member = &*member;
+        if (!isNew) {
             refuse("a key that the object does not have yet");
         }
         return true;
@@ -63,8 +63,8 @@ private:
         explicit Level(Json empty) : container(std::move(empty)) {}
 
         Json container;
-        /// In an object: the key whose value is being read.
-        std::optional<std::string> key;
+        /// In an object: the member whose value is being read.
+        Json::object_t::value_type* member = nullptr;
     };
 
     static constexpr std::size_t deepestNesting = 16;
@@ -72,8 +72,8 @@ private:
     bool add(Json value) {
         if (levels_.empty()) {
             document_ = std::move(value);
-        } else if (Level& level = levels_.back(); level.key) {
-            level.container.emplace(*std::exchange(level.key, std::nullopt), std::move(value));
+        } else if (Level& level = levels_.back(); level.member) {
+            std::exchange(level.member, nullptr)->second = std::move(value);
         } else {
             level.container.push_back(std::move(value));
         }
@@ -97,8 +97,8 @@ private:
     [[noreturn]] void refuse(const std::string& expected) const {
         Json::json_pointer pointer;
         for (const Level& level : levels_) {
-            if (level.key) {
-                pointer /= *level.key;
+            if (level.member) {
+                pointer /= level.member->first;
             } else if (level.container.is_array()) {
                 pointer /= level.container.size();
             }
