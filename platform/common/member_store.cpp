@@ -24,7 +24,6 @@ void MemberStore::createInstance(std::unique_ptr<CmpiManagedInstance> instance) 
     members_.emplace(member, Member{std::move(instance), position, {}});
 
     Class& itsClass = classes_[member->getClassName()];
-    itsClass.isAssociation = association != nullptr;
     itsClass.members.emplace_hint(itsClass.members.end(), position, member);
     itsClass.byPath.clear();
 
@@ -33,6 +32,8 @@ void MemberStore::createInstance(std::unique_ptr<CmpiManagedInstance> instance) 
             Associations& links = linksAt(end);
             links.emplace_hint(links.end(), position, association);
         }
+    } else {
+        elements_.emplace_hint(elements_.end(), position, member);
     }
 }
 
@@ -47,12 +48,14 @@ void MemberStore::deleteInstance(const CmpiManagedInstance& instance) {
     while (!member.namedBy.empty()) {
         deleteInstance(*member.namedBy.begin()->second);
     }
-    Class& itsClass = classes_.at(instance.getClassName());
-    if (itsClass.isAssociation) {
-        for (const AssociationEnd& end : static_cast<const Association&>(instance).getEnds()) {
+    if (const auto* association = dynamic_cast<const Association*>(&instance)) {
+        for (const AssociationEnd& end : association->getEnds()) {
             linksAt(end).erase(member.position);
         }
+    } else {
+        elements_.erase(member.position);
     }
+    Class& itsClass = classes_.at(instance.getClassName());
     itsClass.members.erase(member.position);
     itsClass.byPath.clear();
     members_.erase(&instance);
@@ -68,6 +71,7 @@ void MemberStore::cleanup() {
 
 void MemberStore::clear() {
     withPathEnds_.clear();
+    elements_.clear();
     classes_.clear();
     members_.clear();
 }
@@ -78,13 +82,7 @@ const CmpiManagedInstance* MemberStore::getManagedInstance(const CmpiObjectPath&
 }
 
 std::vector<const CmpiManagedInstance*> MemberStore::elements() const {
-    std::map<Position, const CmpiManagedInstance*> elements;
-    for (const auto& [name, itsClass] : classes_) {
-        if (!itsClass.isAssociation) {
-            elements.insert(itsClass.members.begin(), itsClass.members.end());
-        }
-    }
-    return valuesOf(elements);
+    return valuesOf(elements_);
 }
 
 std::vector<CmpiManagedInstance*> MemberStore::instancesOf(const CmpiName& className) const {

@@ -71,7 +71,6 @@ private:
     };
 
     struct Class {
-        bool isAssociation = false;
         std::map<Position, CmpiManagedInstance*> members;
         /// By the hash of the path that each had when last asked. Guarded by `indexMutex_`.
         mutable std::multimap<std::size_t, const CmpiManagedInstance*> byPath;
@@ -83,6 +82,7 @@ private:
 
     std::unordered_map<const CmpiManagedInstance*, Member> members_;
     std::unordered_map<CmpiName, Class> classes_;
+    std::map<Position, const CmpiManagedInstance*> elements_;
     Associations withPathEnds_;
     Position nextPosition_ = 0;
     mutable std::mutex indexMutex_;
