@@ -12,6 +12,7 @@ constexpr std::size_t mostAncestryAnswers = 8192;
 
 template <class Visit>
 void CmpiManagedInstanceCollection::forEachOfClass(const CmpiObjectPath& classPath, Visit visit) const {
+    const ZOTUtil::HostNameScope hostName;
     for (const CmpiManagedInstance* member : instancesOf(classPath.getClassName())) {
         if (classPath.getNameSpace() == member->getNameSpace()) {
             visit(*member);
@@ -22,6 +23,7 @@ void CmpiManagedInstanceCollection::forEachOfClass(const CmpiObjectPath& classPa
 template <class Visit>
 void CmpiManagedInstanceCollection::forEachReference(const CmpiObjectPath& path,
                                                      const CmpiAssociationFilter& filter, Visit visit) const {
+    const ZOTUtil::HostNameScope hostName;
     for (const Association* association : associationsNear(path)) {
         if (filter.assocClass.empty() ||
             isA(association->getNameSpace(), association->getClassName(), filter.assocClass)) {
@@ -62,6 +64,7 @@ void CmpiManagedInstanceCollection::enumInstances(const CmpiObjectPath& classPat
 
 bool CmpiManagedInstanceCollection::getInstance(const CmpiObjectPath& path,
                                                 CmpiInstanceResult& result) const {
+    const ZOTUtil::HostNameScope hostName;
     const CmpiManagedInstance* member = getManagedInstance(path);
     if (member) {
         result.returnInstance(member->getInstance());

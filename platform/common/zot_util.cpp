@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,16 @@ namespace ZOT::ZOTUtil {
 namespace {
 
 std::atomic<const void*> brokerHandle = nullptr;
+
+constinit std::mutex hostNameMutex;
+int hostNameScopes = 0;
+utsname hostInScope;
+
+utsname presentHost() {
+    utsname host{};
+    ::uname(&host); // Fails only for a bad pointer.
+    return host;
+}
 
 std::vector<std::string_view> versionFields(std::string_view version) {
     version.remove_prefix(version.starts_with("v.") ? 2 : 0);
@@ -43,9 +54,19 @@ CmpiBroker getBroker() {
 }
 
 std::string getHostName() {
-    utsname system{};
-    ::uname(&system); // Fails only for a bad pointer.
-    return system.nodename;
+    const std::scoped_lock lock(hostNameMutex);
+    return hostNameScopes > 0 ? std::string(hostInScope.nodename) : presentHost().nodename;
+}
+
+HostNameScope::HostNameScope() {
+    const std::scoped_lock lock(hostNameMutex);
+    hostInScope = presentHost();
+    ++hostNameScopes;
+}
+
+HostNameScope::~HostNameScope() {
+    const std::scoped_lock lock(hostNameMutex);
+    --hostNameScopes;
 }
 
 CmpiObjectPath makeCmpiObjectPath(std::string_view nameSpace, std::string_view className) {

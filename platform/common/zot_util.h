@@ -23,8 +23,18 @@ namespace ZOT::ZOTUtil {
 void setBroker(CmpiBroker broker);
 CmpiBroker getBroker();
 
-/// Asked of the system at every call, since a running host can be renamed.
+/// Asked of the system at every call outside a `HostNameScope`, since a running host can be renamed.
 std::string getHostName();
+
+/// Spares a request a system call for each path that it builds: while any scope lives, `getHostName` answers
+/// with the name that the host had when the newest one began.
+class HostNameScope {
+public:
+    HostNameScope();
+    ~HostNameScope();
+    HostNameScope(const HostNameScope&) = delete;
+    HostNameScope& operator=(const HostNameScope&) = delete;
+};
 
 /// A path on this host, without keys so far.
 CmpiObjectPath makeCmpiObjectPath(std::string_view nameSpace, std::string_view className);

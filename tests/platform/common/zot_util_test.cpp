@@ -4,6 +4,26 @@
 
 #include <array>
 #include <map>
+#include <string>
+
+#include <sys/syscall.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace {
+
+std::string pretendedHostName;
+
+} // namespace
+
+// Takes the C library's place in this program, since only root can rename a host.
+extern "C" int uname(utsname* name) noexcept {
+    const long result = ::syscall(SYS_uname, name);
+    if (!pretendedHostName.empty()) {
+        name->nodename[pretendedHostName.copy(name->nodename, sizeof name->nodename - 1)] = '\0';
+    }
+    return static_cast<int>(result);
+}
 
 namespace ZOT::Testing {
 namespace {
@@ -18,6 +38,20 @@ std::string numbersOf(const std::string& version) {
         numbers += (read(version) ? std::to_string(*read(version)) : "-") + ' ';
     }
     return numbers;
+}
+
+TEST(ZOTUtil, KeepsAHostNameNoLongerThanUntilTheNextRequest) {
+    pretendedHostName = "first";
+    {
+        const ZOTUtil::HostNameScope request;
+        pretendedHostName = "second";
+        EXPECT_EQ(ZOTUtil::getHostName(), "first");
+        const ZOTUtil::HostNameScope overlapping;
+        EXPECT_EQ(ZOTUtil::getHostName(), "second");
+    }
+    pretendedHostName = "third";
+    EXPECT_EQ(ZOTUtil::getHostName(), "third");
+    pretendedHostName.clear();
 }
 
 TEST(ZOTUtil, ReadsTheNumbersOfAVersion) {
