@@ -17,8 +17,8 @@ void check(const CMPIStatus& status, const char* slot) {
     }
     const bool hasMessage = status.msg != nullptr && status.msg->hdl != nullptr;
     const char* message = hasMessage ? status.msg->ft->getCharPtr(status.msg, nullptr) : nullptr;
-    throw CmpiStatus(static_cast<CmpiRC>(status.rc),
-                     std::string(slot) + " failed" + (message ? std::string(": ") + message : ""));
+    throw BrokerFailure(static_cast<CmpiRC>(status.rc),
+                        std::string(slot) + " failed" + (message ? std::string(": ") + message : ""));
 }
 
 void CmpiMBService::deliverIndication(const CmpiContext& context, const CmpiName& nameSpace,

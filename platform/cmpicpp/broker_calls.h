@@ -17,6 +17,12 @@ inline const CMPIContext* raw(CmpiContext context) {
     return static_cast<const CMPIContext*>(context.handle);
 }
 
+/// The status of a call to the broker, as opposed to one that the provider chose.
+class BrokerFailure : public CmpiStatus {
+public:
+    using CmpiStatus::CmpiStatus;
+};
+
 /// Throws the status unless it is OK. `slot` names the call in the message.
 void check(const CMPIStatus& status, const char* slot);
 
@@ -34,7 +40,7 @@ template <class Function, class... Arguments>
 auto* callForObject(const char* slot, Function function, Arguments... arguments) {
     auto* object = call(slot, function, arguments...);
     if (object == nullptr) {
-        throw CmpiStatus(CmpiRC::failed, std::string(slot) + " gave nothing");
+        throw BrokerFailure(CmpiRC::failed, std::string(slot) + " gave nothing");
     }
     return object;
 }

@@ -6,6 +6,7 @@
 #include "cmpicpp/to_broker.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace CmpiCpp {
@@ -49,12 +50,29 @@ CmpiAssociationFilter filterOf(const char* assocClass, const char* resultClass, 
     return {nameOrNone(assocClass), nameOrNone(resultClass), nameOrNone(role), nameOrNone(resultRole)};
 }
 
+/// A provider refuses a request with a CmpiStatus or another std::runtime_error. Call it only in a handler.
+bool isMishap() {
+    try {
+        throw;
+    } catch (const BrokerFailure&) {
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    } catch (...) {
+        return true;
+    }
+}
+
 /// Call it only in a handler.
-CMPIStatus reportCurrentException(const CMPIBroker* broker) noexcept {
+CMPIStatus reportCurrentException(const CMPIBroker* broker,
+                                  CmpiProviderBridge::MishapLog logMishap) noexcept {
     CMPIStatus report{CMPI_RC_ERR_FAILED, nullptr};
     try {
         const CmpiStatus status = currentStatus();
         report.rc = static_cast<CMPIrc>(status.getRC());
+        if (isMishap()) {
+            logMishap(status);
+        }
         if (const std::string message = printable(status.getMsg()); !message.empty()) {
             report.msg = broker->eft->newString(broker, message.c_str(), nullptr);
         }
@@ -83,7 +101,7 @@ struct CmpiProviderBridge::Slots {
             work(bridge);
             return {CMPI_RC_OK, nullptr};
         } catch (...) {
-            return reportCurrentException(bridge.broker_);
+            return reportCurrentException(bridge.broker_, bridge.logMishap_);
         }
     }
 
@@ -184,18 +202,19 @@ struct CmpiProviderBridge::Slots {
     }
 };
 
-CmpiProviderBridge::CmpiProviderBridge(const char* providerName)
-    : instanceTable_{.ftVersion = CMPICurrentVersion,
-                     .miVersion = CMPICurrentVersion,
-                     .miName = providerName,
-                     .cleanup = Slots::cleanup<CmpiInterface::instance>,
-                     .enumerateInstanceNames = Slots::enumerateInstanceNames,
-                     .enumerateInstances = Slots::instances<&CmpiProvider::enumInstances>,
-                     .getInstance = Slots::instances<&CmpiProvider::getInstance>,
-                     .createInstance = Slots::notSupported,
-                     .modifyInstance = Slots::notSupported,
-                     .deleteInstance = Slots::notSupported,
-                     .execQuery = Slots::notSupported},
+CmpiProviderBridge::CmpiProviderBridge(const char* providerName, MishapLog logMishap)
+    : logMishap_(logMishap), instanceTable_{.ftVersion = CMPICurrentVersion,
+                                            .miVersion = CMPICurrentVersion,
+                                            .miName = providerName,
+                                            .cleanup = Slots::cleanup<CmpiInterface::instance>,
+                                            .enumerateInstanceNames = Slots::enumerateInstanceNames,
+                                            .enumerateInstances =
+                                                Slots::instances<&CmpiProvider::enumInstances>,
+                                            .getInstance = Slots::instances<&CmpiProvider::getInstance>,
+                                            .createInstance = Slots::notSupported,
+                                            .modifyInstance = Slots::notSupported,
+                                            .deleteInstance = Slots::notSupported,
+                                            .execQuery = Slots::notSupported},
       associationTable_{.ftVersion = CMPICurrentVersion,
                         .miVersion = CMPICurrentVersion,
                         .miName = providerName,

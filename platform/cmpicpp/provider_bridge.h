@@ -2,6 +2,7 @@
 
 #include "cmpi/cmpi.h"
 #include "cmpicpp/provider.h"
+#include "cmpicpp/status.h"
 
 #include <array>
 #include <atomic>
@@ -19,7 +20,11 @@ enum class CmpiInterface { instance, association, method, indication };
 /// clean-up answers with an error rather than from freed memory. No exception leaves through a table.
 class CmpiProviderBridge {
 public:
-    explicit CmpiProviderBridge(const char* providerName);
+    /// Told when a request ends by no decision of the provider's: the broker failed or threw, or memory ran
+    /// out.
+    using MishapLog = void (*)(const CmpiStatus& status);
+
+    CmpiProviderBridge(const char* providerName, MishapLog logMishap);
     CmpiProviderBridge(const CmpiProviderBridge&) = delete;
     CmpiProviderBridge& operator=(const CmpiProviderBridge&) = delete;
 
@@ -42,6 +47,8 @@ private:
     /// Object managers call a factory many times but clean an interface up once, so this gives back all the
     /// interface's references. When they were the last, the provider leaves the bridge and is returned.
     std::shared_ptr<CmpiProvider> giveBack(CmpiInterface interface);
+
+    const MishapLog logMishap_;
 
     mutable std::mutex mutex_;
     std::shared_ptr<CmpiProvider> provider_;

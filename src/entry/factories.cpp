@@ -30,13 +30,17 @@ std::unique_ptr<CmpiProvider> createProvider(CmpiBroker broker, const char* name
     return std::make_unique<LoggedProvider>(broker, Logger(name), createAutostartProvider);
 }
 
+void logMishap(const CmpiStatus& status) {
+    Logger(deliverable.providerName).error("request failed: %s", status.str());
+}
+
 /// The registry. A library serves one name, however it is spelt, so it has one entry: two providers would
 /// each raise every alert.
 CmpiProviderBridge* lookupProvider(CmpiBroker broker, const char* name, CmpiInterface interface) {
     if (name == nullptr || !CmpiCpp::equalIgnoringCase(name, deliverable.providerName)) {
         return nullptr;
     }
-    static CmpiProviderBridge bridge(deliverable.providerName);
+    static CmpiProviderBridge bridge(deliverable.providerName, logMishap);
     bridge.incRefcount(interface, broker, [&] { return createProvider(broker, name); });
     return &bridge;
 }
