@@ -63,8 +63,9 @@ void ServerUpdateCycle::reportStart(const BootReport& boot, const Send& send) {
 
 void ServerUpdateCycle::reportShutdownCause(const BootReport& boot, const Send& send) {
     if (const auto event = shutdownEvents.find(boot.shutdownCause); event && !shutdownCauseReported_) {
-        send(*event);
+        // Before the send, which may throw when the trap has already gone.
         shutdownCauseReported_ = true;
+        send(*event);
     }
 }
 
