@@ -41,6 +41,8 @@ HypervisorIdentity lookupHypervisorIdentity(const Logger& logger, const CmpiCont
     try {
         return findRunningImage(logger, context);
     } catch (...) {
+        logger.warn("could not look up the hypervisor's name and boot time: %s",
+                    CmpiCpp::currentStatus().str());
         return {};
     }
 }

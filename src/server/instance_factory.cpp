@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 namespace ZOT {
@@ -79,7 +80,12 @@ void ServerInstanceFactory::populate(const CmpiContext& context, MemberStore& st
 std::optional<ComputerSystemMRADataObject> ServerInstanceFactory::readComputerSystem() {
     // An earlier run's source goes first: nothing that it has seen may count for the new one.
     computerSystemMRA_.reset();
-    computerSystemMRA_ = computerSystemMRAFactory(logger_);
+    try {
+        computerSystemMRA_ = computerSystemMRAFactory(logger_);
+    } catch (const std::runtime_error& unreadable) {
+        logger_.error("cannot read the server: %s", unreadable.what());
+        throw;
+    }
     if (!computerSystemMRA_) {
         logger_.error("failed to create _computerSystemMRA from factory!");
         return std::nullopt;

@@ -27,7 +27,11 @@ MethodResult identify(const Logger& logger, const CmpiName& method, const CmpiAr
     if (!duration->is<std::uint32_t>()) {
         return MethodResult::notHandled;
     }
-    return light(toTenths(duration->as<std::uint32_t>())) ? MethodResult::done : MethodResult::failed;
+    if (!light(toTenths(duration->as<std::uint32_t>()))) {
+        logger.warn("the controller did not take the request to light disks");
+        return MethodResult::failed;
+    }
+    return MethodResult::done;
 }
 
 } // namespace ZOT
