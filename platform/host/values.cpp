@@ -131,15 +131,14 @@ Path Path::withoutHost() const {
 }
 
 bool sameKey(const Value& left, const Value& right) {
-    if (left.content.index() != right.content.index()) {
-        return false;
-    }
-    if (std::holds_alternative<std::string>(left.content)) {
+    const bool ofOneKind = left.content.index() == right.content.index();
+    if (ofOneKind && std::holds_alternative<std::string>(left.content)) {
         return left.string() == right.string();
     }
-    if (std::holds_alternative<Value::Reference>(left.content)) {
+    if (ofOneKind && std::holds_alternative<Value::Reference>(left.content)) {
         return samePath(left.path(), right.path());
     }
+    // A path's text does not say whether a number has a signed type.
     return left.text() == right.text();
 }
 
