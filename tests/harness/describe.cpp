@@ -38,6 +38,32 @@ Lines pathsOf(const Host::Reply& reply) {
     return paths;
 }
 
+std::string answerOf(const Host::Reply& reply) {
+    std::string text = "status " + std::to_string(reply.status) + ' ' + reply.message + '\n';
+    for (const Host::Value& value : reply.values) {
+        text += value.text() + '\n';
+    }
+    for (const Host::Path& path : reply.paths) {
+        text += path.text() + '\n';
+    }
+    for (const Host::Instance& instance : reply.instances) {
+        text += instance.path.text() + '\n';
+        for (const auto& [name, value] : instance.properties) {
+            text += "    " + name + " = " + (value.type == CMPI_dateTime ? "a time" : value.text()) + '\n';
+        }
+    }
+    return text;
+}
+
+std::string alertOf(const Host::Instance& indication) {
+    std::string text = indication.path.className + ' ' + indication.at("EventID").string();
+    const Host::Value* element = find(indication.properties, "AlertingManagedElement");
+    if (element != nullptr && !element->string().empty()) {
+        text += ' ' + Host::Path::parse(element->string()).keys.back().value.string();
+    }
+    return text;
+}
+
 } // namespace ZOT::Testing
 
 namespace ZOT::Host {

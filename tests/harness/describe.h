@@ -28,6 +28,14 @@ std::string pathOf(const Host::Instance& instance);
 /// The reply's paths, or those of its instances.
 Lines pathsOf(const Host::Reply& reply);
 
+/// Status, message and results as one text, to compare two replies by. It leaves out the indications, and
+/// the values of date-times, since some of those follow the clock.
+std::string answerOf(const Host::Reply& reply);
+
+/// An indication's class and event, and the last key of the element that it names, if any:
+/// `ZOT_TroveArrayDiskDriveIndication 2 M-A1`.
+std::string alertOf(const Host::Instance& indication);
+
 } // namespace ZOT::Testing
 
 namespace ZOT::Host {
