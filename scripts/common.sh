@@ -39,3 +39,10 @@ quietly() {
 configure() {
     quietly cmake -S "$root" --preset "$@"
 }
+
+# require_seconds ARGUMENT: ends the script with its usage unless the argument is a positive number.
+require_seconds() {
+    [[ $1 =~ ^[1-9][0-9]*$ ]] && return
+    echo "usage: $0 [SECONDS]" >&2
+    exit 2
+}
