@@ -27,7 +27,11 @@ void requireRoundTrip(std::string_view text) {
 
 } // namespace
 
-RequestTarget::RequestTarget() : machine_(fullInventory()) {}
+RequestTarget::RequestTarget() : machine_(fullInventory()) {
+    // The fuzzer's target is static. The libraries' own statics must be older, or they are gone at its
+    // clean-up.
+    pollAndReset();
+}
 
 bool RequestTarget::run(std::string_view input) {
     requireRoundTrip(input.substr(input.find(' ') + 1));
@@ -40,13 +44,17 @@ bool RequestTarget::run(std::string_view input) {
 
     // What a method has left behind must do no harm, and must not meet the next input.
     if (!reply.values.empty()) {
-        machine_.subscribe();
-        machine_.ok("poll");
-        machine_.only("ZOT_ComputerSystem");
-        machine_.host().cleanUp();
-        std::filesystem::remove_all(machine_.stateDirectory());
+        pollAndReset();
     }
     return reply.ok();
+}
+
+void RequestTarget::pollAndReset() {
+    machine_.subscribe();
+    machine_.ok("poll");
+    machine_.only("ZOT_ComputerSystem");
+    machine_.host().cleanUp();
+    std::filesystem::remove_all(machine_.stateDirectory());
 }
 
 } // namespace ZOT::Testing

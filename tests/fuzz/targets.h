@@ -46,6 +46,8 @@ public:
     bool run(std::string_view input);
 
 private:
+    void pollAndReset();
+
     Machine machine_;
 };
 
