@@ -13,10 +13,8 @@ public:
     const std::string& getArrayID() const { return arrayId_; }
     void setArrayID(std::string id) { arrayId_ = std::move(id); }
 
-    const PhysicalDiskList& getLastDataDisks() const { return lastDataDisks_; }
+    /// For a data layer that follows its arrays; the one over the inventory never reads the two lists.
     void setLastDataDisks(PhysicalDiskList disks) { lastDataDisks_ = std::move(disks); }
-
-    const PhysicalDiskList& getLastSpareDisks() const { return lastSpareDisks_; }
     void setLastSpareDisks(PhysicalDiskList disks) { lastSpareDisks_ = std::move(disks); }
 
 private:
