@@ -2,10 +2,33 @@
 
 #include "cmpicpp/broker_calls.h"
 
+#include <optional>
 #include <string>
 
 namespace CmpiCpp {
 namespace {
+
+/// A value of a pointer type whose pointer is null, whatever its state says.
+bool isNullPointer(const CMPIData& data) {
+    const CMPIValue& value = data.value;
+    if ((data.type & CMPI_ARRAY) != 0) {
+        return value.array == nullptr;
+    }
+    switch (data.type) {
+    case CMPI_instance:
+        return value.inst == nullptr;
+    case CMPI_ref:
+        return value.ref == nullptr;
+    case CMPI_string:
+        return value.string == nullptr;
+    case CMPI_chars:
+        return value.chars == nullptr;
+    case CMPI_dateTime:
+        return value.dateTime == nullptr;
+    default:
+        return false;
+    }
+}
 
 std::string textOf(const CMPIString* string) {
     if (string == nullptr || string->hdl == nullptr) {
@@ -23,13 +46,25 @@ CmpiData dateTimeOf(const CMPIDateTime* dateTime) {
 
 CmpiData dataOf(const CMPIData& data, const CmpiName& nameSpace);
 
+/// Reads a value by position. Nothing when there is none: OpenPegasus hands over paths with every key of the
+/// class, and reads one that the client left out as NO_SUCH_PROPERTY; absence is no failure of the request.
+template <class Object, class GetAt, class... Arguments>
+std::optional<CMPIData> valueAt(const char* slot, const Object& object, GetAt getAt, Arguments... arguments) {
+    CMPIStatus status{CMPI_RC_OK, nullptr};
+    const CMPIData data = getAt(&object, arguments..., &status);
+    if (status.rc == CMPI_RC_ERR_NO_SUCH_PROPERTY || status.rc == CMPI_RC_ERR_NOT_FOUND) {
+        return std::nullopt;
+    }
+    check(status, slot);
+    return hasValue(data) ? std::optional(data) : std::nullopt;
+}
+
 template <class Element>
 CmpiArray<Element> arrayOf(const CMPIArray* array) {
     CmpiArray<Element> elements(call("getSize", array->ft->getSize, array));
     for (CMPICount index = 0; index < elements.size(); ++index) {
-        const CMPIData element = call("getElementAt", array->ft->getElementAt, array, index);
-        if (hasValue(element)) {
-            elements[index] = dataOf(element, {}).as<Element>();
+        if (const auto element = valueAt("getElementAt", *array, array->ft->getElementAt, index)) {
+            elements[index] = dataOf(*element, {}).as<Element>();
         }
     }
     return elements;
@@ -91,9 +126,8 @@ void forEachValue(const Object& object, GetCount getCount, GetAt getAt, Take tak
     const CMPICount count = call("counting values", getCount, &object);
     for (CMPICount index = 0; index < count; ++index) {
         CMPIString* name = nullptr;
-        const CMPIData data = call("reading a value", getAt, &object, index, &name);
-        if (hasValue(data)) {
-            take(textOf(name), data);
+        if (const auto data = valueAt("reading a value", object, getAt, index, &name)) {
+            take(textOf(name), *data);
         }
     }
 }
@@ -101,7 +135,11 @@ void forEachValue(const Object& object, GetCount getCount, GetAt getAt, Take tak
 } // namespace
 
 bool hasValue(const CMPIData& data) {
-    return (data.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) == 0;
+    return (data.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) == 0 && !isNullPointer(data);
+}
+
+bool isAnswer(const CMPIData& data) {
+    return (data.type == CMPI_instance || data.type == CMPI_ref) && !isNullPointer(data);
 }
 
 CmpiObjectPath fromBroker(const CMPIObjectPath& path, const CmpiName& nameSpace) {
