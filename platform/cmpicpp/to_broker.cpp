@@ -156,12 +156,23 @@ CMPIArgs* BrokerObjects::make(const CmpiArgs& arguments) {
 CMPIInstance* BrokerObjects::make(const CmpiInstance& instance, const char* const* properties) {
     const CMPIObjectPath* path = make(instance.getPath());
     CMPIInstance* made = create("newInstance", broker_->eft->newInstance, path);
+    if (properties != nullptr) {
+        // sfcb leaves the property list to the provider, and newInstance has filled in the class's defaults:
+        // only the filter keeps them from the client. It must be told every key, or it drops those too.
+        std::vector<const char*> keys;
+        for (const CmpiObjectPath::Key& key : instance.getPath().getKeys()) {
+            keys.push_back(key.name.c_str());
+        }
+        keys.push_back(nullptr);
+        // CMPI's lists are not const, though neither object manager writes to them.
+        check(made->ft->setPropertyFilter(made, const_cast<const char**>(properties), keys.data()),
+              "setPropertyFilter");
+    }
     // OpenPegasus takes an instance's keys from its properties, not from the path it was made with.
     if (!hasAllKeysAsProperties(instance)) {
         check(made->ft->setObjectPath(made, path), "setObjectPath");
     }
     for (const auto& [name, data] : instance.getProperties()) {
-        // sfcb leaves the property list to the provider.
         const bool wanted =
             properties == nullptr || isListed(name, properties) || isKey(name, instance.getPath());
         if (wanted && !data.is<CmpiData::Other>()) {

@@ -47,7 +47,7 @@ CMPIStatus deliverIndication(const CMPIBroker* broker, const CMPIContext* contex
         if (!call.broker().subscribed()) {
             throw Failure(CMPI_RC_ERR_FAILED, "nobody subscribes to " + declared.name);
         }
-        call.deliver(contentOf(indication).finished());
+        call.deliver(asReceived(contentOf(indication).finished(), call.broker().dispatcher().style()));
     });
 }
 

@@ -161,6 +161,12 @@ Results Dispatcher::cleanUp(const CleanUp& what) {
         if (!what.provider.empty() && !sameName(what.provider, provider.name())) {
             continue;
         }
+        // sfcb begins its shutdown by turning indications off.
+        const std::vector<const Class*> indications = indicationClasses(schema_, provider);
+        if (style_ == Style::sfcb && what.terminating && !what.only && !indications.empty() &&
+            provider.isMade(Interface::indication)) {
+            attempts.attempt([&] { switchIndications(provider, *indications.front(), false); });
+        }
         for (const Interface interface :
              {Interface::instance, Interface::association, Interface::method, Interface::indication}) {
             if (what.only.value_or(interface) == interface) {

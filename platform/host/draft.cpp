@@ -1,8 +1,10 @@
 #include "host/draft.h"
 
+#include "host/number_types.h"
 #include "host/text.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace ZOT::Host {
@@ -15,6 +17,20 @@ bool isListed(const std::vector<std::string>& names, std::string_view name) {
 
 std::string memberName(const Class& declared, std::string_view name) {
     return declared.name + '.' + std::string(name);
+}
+
+/// What OpenPegasus sends for an unset element of this type.
+Value blankOf(CMPIType type) {
+    Value blank{type};
+    if (type == CMPI_string || type == CMPI_dateTime) {
+        blank.content = std::string();
+    } else if (type == CMPI_boolean) {
+        blank.content = false;
+    } else {
+        visitNumberType(type,
+                        [&]<class Member, class Content>(Member, Content zero) { blank.content = zero; });
+    }
+    return blank;
 }
 
 } // namespace
@@ -42,13 +58,32 @@ void applyPropertyList(Instance& instance, const std::vector<std::string>& names
     });
 }
 
-Draft::Draft(const Schema& schema, Path path)
-    : schema_(&schema), class_(&checkedClassOf(schema, path)), instance_{std::move(path)}, pathGiven_(false) {
+Instance asReceived(Instance instance, Style style) {
+    for (Property& property : instance.properties) {
+        if (!isArray(property.value.type) || property.value.isNull()) {
+            continue;
+        }
+        auto& elements = std::get<Value::Elements>(property.value.content);
+        if (style == Style::sfcb) {
+            std::erase_if(elements, std::mem_fn(&Value::isNull));
+            continue;
+        }
+        for (Value& element : elements) {
+            if (element.isNull()) {
+                element = blankOf(element.type);
+            }
+        }
+    }
+    return instance;
 }
+
+Draft::Draft(const Schema& schema, Path path)
+    : schema_(&schema), class_(&checkedClassOf(schema, path)), instance_{std::move(path), class_->defaults},
+      setCount_(0), pathGiven_(false) {}
 
 Draft::Draft(const Schema& schema, Instance instance)
     : schema_(&schema), class_(&schema.classOf(instance.path)), instance_(std::move(instance)),
-      pathGiven_(true) {}
+      setCount_(instance_.properties.size()), pathGiven_(true) {}
 
 void Draft::setProperty(std::string_view name, Value value) {
     const auto declared = class_->properties.find(name);
@@ -60,9 +95,23 @@ void Draft::setProperty(std::string_view name, Value value) {
                             ", not as " + typeName(value.type),
                         CMPI_RC_ERR_INVALID_DATA_TYPE);
     }
-    if (!filter_ || isListed(*filter_, name)) {
-        set(instance_.properties, name, std::move(value));
+    if (filter_ && !isListed(*filter_, name)) {
+        return;
     }
+    Properties& properties = instance_.properties;
+    const auto found = std::find_if(properties.begin(), properties.end(),
+                                    [&](const Property& property) { return sameName(property.name, name); });
+    const auto place = static_cast<std::size_t>(found - properties.begin());
+    if (place < setCount_) {
+        found->value = std::move(value);
+        return;
+    }
+    if (found != properties.end()) {
+        properties.erase(found);
+    }
+    properties.insert(properties.begin() + static_cast<std::ptrdiff_t>(setCount_),
+                      {std::string(name), std::move(value)});
+    ++setCount_;
 }
 
 void Draft::setPath(Path path) {
@@ -80,7 +129,17 @@ void Draft::setFilter(std::vector<std::string> names, const std::vector<std::str
         }
     }
     names.insert(names.end(), keys.begin(), keys.end());
-    applyPropertyList(instance_, names);
+    Properties kept;
+    std::size_t keptSet = 0;
+    for (std::size_t index = 0; index < instance_.properties.size(); ++index) {
+        Property& property = instance_.properties[index];
+        if (isListed(names, property.name)) {
+            keptSet += index < setCount_ ? 1 : 0;
+            kept.push_back(std::move(property));
+        }
+    }
+    instance_.properties = std::move(kept);
+    setCount_ = keptSet;
     filter_ = std::move(names);
 }
 

@@ -1,9 +1,11 @@
 // Holds what providers build to the schema.
 #pragma once
 
+#include "host/options.h"
 #include "host/schema.h"
 #include "host/values.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,15 +26,21 @@ const Class& checkedClassOf(const Schema& schema, const Path& path);
 /// Drops the properties that are neither in the list nor keys of the instance's path.
 void applyPropertyList(Instance& instance, const std::vector<std::string>& names);
 
+/// The instance as a client receives it from a provider: sfcb drops the unset elements of an array,
+/// OpenPegasus sends them as 0 or an empty text.
+Instance asReceived(Instance instance, Style style);
+
 /// An instance in a provider's hands. Whatever breaks a rule throws a Violation.
 class Draft {
 public:
-    /// As newInstance makes it: the path's keys are not copied, and must be set as properties too.
+    /// As newInstance makes it: with the class's defaults, but not the path's keys, which must be set as
+    /// properties too.
     Draft(const Schema& schema, Path path);
 
     /// One that the host hands to a provider.
     Draft(const Schema& schema, Instance instance);
 
+    /// What the provider sets comes in the order set, ahead of the defaults that it left alone.
     void setProperty(std::string_view name, Value value);
     void setPath(Path path);
 
@@ -49,6 +57,7 @@ private:
     const Schema* schema_;
     const Class* class_;
     Instance instance_;
+    std::size_t setCount_; ///< The properties that the provider set come first.
     bool pathGiven_;
     std::optional<std::vector<std::string>> filter_;
 };

@@ -1,14 +1,16 @@
 #include "host/mof.h"
 
+#include "host/number_types.h"
 #include "host/text.h"
-#include "host/values.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace ZOT::Host {
@@ -56,6 +58,29 @@ public:
         return std::string(take());
     }
 
+    /// The text of a value, up to the comma, semicolon or brace that ends it.
+    std::string_view takeLiteral() {
+        std::size_t end = at_;
+        for (bool quoted = false; end < text_.size(); ++end) {
+            if (quoted && text_[end] == '\\') {
+                ++end;
+            } else if (text_[end] == '"') {
+                quoted = !quoted;
+            } else if (!quoted && std::string_view(",;}").find(text_[end]) != std::string_view::npos) {
+                break;
+            }
+        }
+        std::string_view literal = std::string_view(text_).substr(at_, end - at_);
+        while (!literal.empty() &&
+               std::string_view(" \t\r\n").find(literal.back()) != std::string_view::npos) {
+            literal.remove_suffix(1);
+        }
+        require(!literal.empty(), "a value");
+        at_ = end;
+        skipBlanks();
+        return literal;
+    }
+
     void require(bool condition, const std::string& expected) const {
         if (!condition) {
             const std::string_view read = std::string_view(text_).substr(0, at_);
@@ -100,6 +125,49 @@ private:
     std::string text_;
     std::size_t at_ = 0;
 };
+
+/// A boolean, a number or a quoted text without escapes, as the type wants it.
+std::optional<Value> parseLiteral(std::string_view text, CMPIType type) {
+    if (type == CMPI_boolean) {
+        const bool known = sameName(text, "true") || sameName(text, "false");
+        return known ? std::optional(Value{type, sameName(text, "true")}) : std::nullopt;
+    }
+    if (type == CMPI_string) {
+        const bool plain =
+            text.size() >= 2 && text.front() == '"' && text.find_first_of("\\\"", 1) == text.size() - 1;
+        return plain ? std::optional(Value{type, std::string(text.substr(1, text.size() - 2))})
+                     : std::nullopt;
+    }
+    Value number{type};
+    visitNumberType(type, [&]<class Member, class Content>(Member, Content) {
+        std::conditional_t<std::is_floating_point_v<Member>, double, Member> parsed{};
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (error == std::errc() && stop == text.data() + text.size()) {
+            number.content = static_cast<Content>(parsed);
+        }
+    });
+    return number.isNull() ? std::nullopt : std::optional(number);
+}
+
+Value readInitial(Tokens& tokens, CMPIType type) {
+    const auto element = [&](CMPIType elementType) {
+        const std::string_view text = tokens.takeLiteral();
+        std::optional<Value> value = parseLiteral(text, elementType);
+        tokens.require(value.has_value(),
+                       "a default of type " + typeName(elementType) + ", not " + std::string(text));
+        return std::move(*value);
+    };
+    if (!isArray(type)) {
+        return element(type);
+    }
+    Value::Elements elements;
+    tokens.expect("{");
+    while (!tokens.skip("}")) {
+        elements.push_back(element(elementOf(type)));
+        tokens.skip(",");
+    }
+    return {type, std::move(elements)};
+}
 
 struct Qualifiers {
     bool association = false;
@@ -146,12 +214,12 @@ void readMember(Tokens& tokens, ClassDeclaration& declaration) {
     }
     const std::optional<CMPIType> type = typeNamed(typeText);
     tokens.require(type.has_value(), "a type, not " + typeText);
-    declaration.properties.push_back({std::move(name), *type, key});
+    std::optional<Value> initial;
     if (tokens.skip("=")) {
-        tokens.skipPast(";");
-    } else {
-        tokens.expect(";");
+        initial = readInitial(tokens, *type);
     }
+    declaration.properties.push_back({std::move(name), *type, key, std::move(initial)});
+    tokens.expect(";");
 }
 
 ClassDeclaration readClass(Tokens& tokens) {
@@ -186,10 +254,12 @@ std::vector<ClassDeclaration> readClassList(const std::filesystem::path& file) {
         const std::optional<CMPIType> type = typeNamed(words.front());
         const bool derived = words.size() == 3 && words[1] == ":";
         const bool key = words.size() == 3 && words[2] == "key";
+        const std::optional<Value> initial =
+            type && words.size() == 4 && words[2] == "=" ? parseLiteral(words[3], *type) : std::nullopt;
         if (!indented && (words.size() == 1 || derived)) {
             classes.push_back({.name = words[0], .parent = derived ? words[2] : ""});
-        } else if (indented && !classes.empty() && type && (words.size() == 2 || key)) {
-            classes.back().properties.push_back({words[1], *type, key});
+        } else if (indented && !classes.empty() && type && (words.size() == 2 || key || initial)) {
+            classes.back().properties.push_back({words[1], *type, key, initial});
         } else {
             throw std::runtime_error(where + ": expected a class or one of its properties");
         }

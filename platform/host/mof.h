@@ -3,8 +3,10 @@
 #pragma once
 
 #include "cmpi/cmpi.h"
+#include "host/values.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct PropertyDeclaration {
     std::string name;
     CMPIType type;
     bool key;
+    std::optional<Value> initial{}; ///< The default that newInstance fills in.
 };
 
 /// What a class adds to its parent.
@@ -25,10 +28,12 @@ struct ClassDeclaration {
     std::vector<PropertyDeclaration> properties{};
 };
 
-/// The classes of a MOF file. Methods, defaults and most qualifiers mean nothing to the host and are skipped.
+/// The classes of a MOF file. Methods and most qualifiers mean nothing to the host and are skipped. A default
+/// may be a boolean, a number or a text.
 std::vector<ClassDeclaration> readMof(const std::filesystem::path& file);
 
-/// A list of `Class : Parent` lines, each followed by indented `type Name` or `type Name key` lines.
+/// A list of `Class : Parent` lines, each followed by indented `type Name`, `type Name key` or
+/// `type Name = default` lines; a default here is a boolean or a number.
 std::vector<ClassDeclaration> readClassList(const std::filesystem::path& file);
 
 struct TableRow {

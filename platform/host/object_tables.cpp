@@ -7,6 +7,7 @@
 #include "host/text.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -79,7 +80,9 @@ CMPIStatus returnData(const CMPIResult* result, const CMPIValue* value, CMPIType
 
 CMPIStatus returnInstance(const CMPIResult* result, const CMPIInstance* instance) {
     return slot(__func__, [&] {
-        contentOf(result)->resultsFor(Due::instances).instances.push_back(contentOf(instance).finished());
+        contentOf(result)
+            ->resultsFor(Due::instances)
+            .instances.push_back(asReceived(contentOf(instance).finished(), dispatcher().style()));
     });
 }
 
@@ -187,13 +190,26 @@ CMPIData keyFrom(const Value& value) {
     return data;
 }
 
+/// sfcb reads a key that the path carries without a value as null; OpenPegasus also says that it is absent.
+CMPIData readKey(const char* name, CMPIStatus* rc, const std::function<const Value&()>& key) {
+    const CMPIData data = slot(name, rc, [&] { return keyFrom(key()); });
+    const Call* call = Call::running();
+    if (rc && rc->rc == CMPI_RC_OK && (data.state & CMPI_nullValue) != 0 && call &&
+        call->broker().dispatcher().style() == Style::pegasus) {
+        *rc = {CMPI_RC_ERR_NO_SUCH_PROPERTY, nullptr};
+    }
+    return data;
+}
+
 CMPIData getKey(const CMPIObjectPath* path, const char* name, CMPIStatus* rc) {
-    return slot(__func__, rc,
-                [&] { return keyFrom(named(contentOf(path).keys, name, CMPI_RC_ERR_NOT_FOUND)); });
+    return readKey(__func__, rc, [&]() -> const Value& {
+        return named(contentOf(path).keys, name, CMPI_RC_ERR_NOT_FOUND);
+    });
 }
 
 CMPIData getKeyAt(const CMPIObjectPath* path, CMPICount index, CMPIString** name, CMPIStatus* rc) {
-    return slot(__func__, rc, [&] { return keyFrom(numbered(contentOf(path).keys, index, name)); });
+    return readKey(__func__, rc,
+                   [&]() -> const Value& { return numbered(contentOf(path).keys, index, name); });
 }
 
 CMPICount getKeyCount(const CMPIObjectPath* path, CMPIStatus* rc) {
@@ -282,7 +298,9 @@ CMPIData getNext(const CMPIEnumeration* handle, CMPIStatus* rc) {
             return dataFrom(Value::referenceTo(results.paths[next++]));
         }
         auto* instance = make<CMPIInstance>({dispatcher().schema(), results.instances[next++]});
-        return CMPIData{CMPI_instance, CMPI_goodValue, {.inst = instance}};
+        // OpenPegasus marks each instance as null, although it is there.
+        const CMPIValueState state = dispatcher().style() == Style::pegasus ? CMPI_nullValue : CMPI_goodValue;
+        return CMPIData{CMPI_instance, state, {.inst = instance}};
     });
 }
 

@@ -100,6 +100,11 @@ CMPIIndicationMI* Provider::indicationMI(const Class& served) {
     return obtain<CMPIIndicationMI>(Interface::indication, served);
 }
 
+bool Provider::isMade(Interface interface) {
+    const std::scoped_lock lock(mutex_);
+    return made(interface).mi != nullptr;
+}
+
 void Provider::cleanUp(Interface interface, bool terminating) {
     std::unique_lock lock(mutex_);
     void* mi = made(interface).mi;

@@ -29,6 +29,8 @@ public:
     CMPIMethodMI* methodMI(const Class& served);
     CMPIIndicationMI* indicationMI(const Class& served);
 
+    bool isMade(Interface interface);
+
     /// Cleans the interface up, if it was made, and throws the status as a Failure unless it is OK. The
     /// interface is forgotten, unless the provider declines a clean-up that is not terminating.
     void cleanUp(Interface interface, bool terminating);

@@ -24,13 +24,16 @@ Path awkward(Path path) {
     return path;
 }
 
-/// A path as real object managers hand it over. One that names only a class carries null keys.
-Path forProvider(const Schema& schema, const Path& path) {
+/// A path as real object managers hand it over. In sfcb one that names only a class carries null keys; in
+/// OpenPegasus every path carries every key of its class, the absent ones null.
+Path forProvider(const Schema& schema, Style style, const Path& path) {
     Path handed = schema.withReferences(path);
-    if (path.keys.empty()) {
+    if (path.keys.empty() || style == Style::pegasus) {
         const Class& declared = schema.classOf(path);
         for (const std::string& key : declared.keys) {
-            handed.keys.push_back({key, {declared.properties.at(key)}});
+            if (find(handed.keys, key) == nullptr) {
+                handed.keys.push_back({key, {declared.properties.at(key)}});
+            }
         }
     }
     return awkward(std::move(handed));
@@ -87,7 +90,7 @@ void requireOfClass(const Class& served, const Path& returned) {
 
 Results Dispatcher::enter(const Broker& broker, const Path& path, Due due, const Enter& slot) {
     Call call(broker, path.nameSpace, due);
-    const auto* handed = call.make<CMPIObjectPath>(forProvider(schema_, path));
+    const auto* handed = call.make<CMPIObjectPath>(forProvider(schema_, style_, path));
     return call.run([&] { return slot(call, handed); });
 }
 

@@ -71,10 +71,14 @@ void Schema::add(const std::string& nameSpace, const ClassDeclaration& declarati
     added.provider = provider;
     added.association |= declaration.association;
     added.indication |= declaration.indication;
-    for (const auto& [name, type, key] : declaration.properties) {
+    for (const auto& [name, type, key, initial] : declaration.properties) {
         added.properties[name] = type;
         if (key && !added.hasKey(name)) {
             added.keys.push_back(name);
+        }
+        // An override without a default keeps the one that it inherits.
+        if (initial) {
+            set(added.defaults, name, *initial);
         }
     }
     if (!nameSpaces_[nameSpace].emplace(added.name, &added).second) {

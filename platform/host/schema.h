@@ -26,6 +26,7 @@ struct Class {
     bool indication = false;
     NameMap<CMPIType> properties{};
     std::vector<std::string> keys{};
+    Properties defaults{}; ///< What newInstance fills in, in the order declared.
 
     bool isA(std::string_view className) const;
     bool derivesFrom(const Class& ancestor) const; ///< Or is that class itself.

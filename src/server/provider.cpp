@@ -62,6 +62,7 @@ void ZOTBaseServerProvider::getInstance(const CmpiContext& context, const CmpiOb
 
 std::uint32_t ZOTBaseServerProvider::invokeMethod(const CmpiContext& context, const CmpiObjectPath&,
                                                   const CmpiName& method, const CmpiArgs& arguments) {
+    indicationsActive_.noteCall();
     if (method == performWorkMethodName) {
         _backgroundWorker(context);
         return done;
@@ -77,19 +78,35 @@ std::uint32_t ZOTBaseServerProvider::invokeMethod(const CmpiContext& context, co
     throw CmpiStatus(CmpiRC::methodNotFound);
 }
 
+void ZOTBaseServerProvider::authorizeFilter(const CmpiContext& context) {
+    indicationsActive_.noteCall();
+    ensureInstances(context);
+}
+
+void ZOTBaseServerProvider::mustPoll(const CmpiContext& context) {
+    indicationsActive_.noteCall();
+    ensureInstances(context);
+}
+
 void ZOTBaseServerProvider::activateFilter(const CmpiContext& context) {
     ensureInstances(context);
-    indicationsActive_ = true;
+    indicationsActive_.turnOn();
+}
+
+void ZOTBaseServerProvider::deActivateFilter(const CmpiContext& context) {
+    indicationsActive_.noteCall();
+    ensureInstances(context);
 }
 
 void ZOTBaseServerProvider::cleanup(const CmpiContext& context) {
-    if (indicationsActive_) {
+    if (indicationsActive_.isOnAtCleanup()) {
         BaseServerIndication(logger(), providerNamespace)
             .sendIndication(ServerEvent::providerStopped, "", {}, context);
     }
 }
 
 std::unique_lock<std::mutex> ZOTBaseServerProvider::beginRequest(const CmpiContext& context) {
+    indicationsActive_.noteCall();
     std::unique_lock lock = ensureInstances(context);
     // A store that has stayed empty could be filled by the next request while this one reads it.
     if (instanceCollection().size() != 0) {
@@ -123,7 +140,7 @@ void ZOTBaseServerProvider::setHostNameInMP() const {
 void ZOTBaseServerProvider::_backgroundWorker(const CmpiContext& context) {
     const BootReport boot = bootReport(context);
     logger().info("::_backgroundWorker");
-    if (indicationsActive_) {
+    if (indicationsActive_.isOn()) {
         // The clock is read under the lock, or a cycle that had waited would think it set back.
         const std::scoped_lock lock(cycleMutex_);
         cycle_.run(context, boot, now());

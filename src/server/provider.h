@@ -3,12 +3,12 @@
 #include "common/collection_provider.h"
 #include "server/boot_report.h"
 #include "server/group_status.h"
+#include "server/indication_switch.h"
 #include "server/instance_factory.h"
 #include "server/test_event_queue.h"
 #include "server/time_interval.h"
 #include "server/update_cycle.h"
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -29,12 +29,12 @@ public:
     std::uint32_t invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                const CmpiArgs& arguments) override;
 
-    void authorizeFilter(const CmpiContext& context) override { ensureInstances(context); }
-    void mustPoll(const CmpiContext& context) override { ensureInstances(context); }
+    void authorizeFilter(const CmpiContext& context) override;
+    void mustPoll(const CmpiContext& context) override;
     void activateFilter(const CmpiContext& context) override;
-    void deActivateFilter(const CmpiContext& context) override { ensureInstances(context); }
-    void enableIndications() override { indicationsActive_ = true; }
-    void disableIndications() override { indicationsActive_ = false; }
+    void deActivateFilter(const CmpiContext& context) override;
+    void enableIndications() override { indicationsActive_.turnOn(); }
+    void disableIndications() override { indicationsActive_.turnOff(); }
     void cleanup(const CmpiContext& context) override;
 
 private:
@@ -50,7 +50,7 @@ private:
     std::mutex populationMutex_;
     ServerInstanceFactory factory_;
 
-    std::atomic<bool> indicationsActive_ = false;
+    IndicationSwitch indicationsActive_;
     GroupStatus groupStatus_;
     TestEventQueue testEvents_;
 

@@ -53,15 +53,26 @@ TEST(Provider, SupportsNeitherChangesNorQueries) {
     }
 }
 
-class Lifetime : public testing::Test, public Machine {
+/// The example machine, logging all.
+class LoggedMachine : public testing::Test, public Machine {
 public:
-    Lifetime() { set("ZOT_LOG", "info"); }
-    ~Lifetime() override { stop(); }
+    explicit LoggedMachine(Host::Style style = Host::Style::sfcb) : Machine(exampleInventory(), style) {
+        set("ZOT_LOG", "info");
+    }
+    ~LoggedMachine() override { stop(); }
 
     LogCapture log;
 };
 
-TEST_F(Lifetime, EndsWithTheLastInterfaceAndBeginsAnewAtTheNextFactoryCall) {
+class Lifetime : public LoggedMachine, public testing::WithParamInterface<Host::Style> {
+public:
+    Lifetime() : LoggedMachine(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, Lifetime, testing::ValuesIn(bothStyles),
+                         [](const auto& style) { return nameOf(style.param); });
+
+TEST_P(Lifetime, EndsWithTheLastInterfaceAndBeginsAnewAtTheNextFactoryCall) {
     names("ZOT_TADiskDrive");
     names("ZOT_TAStorageVolume");
     subscribe();
@@ -81,7 +92,7 @@ TEST_F(Lifetime, EndsWithTheLastInterfaceAndBeginsAnewAtTheNextFactoryCall) {
     EXPECT_THAT(log.takeLines(), Contains(storageCreated).Times(1));
 }
 
-TEST_F(Lifetime, DoesNotBeginOnAMissingInventoryButDoesOnceItIsThere) {
+TEST_P(Lifetime, DoesNotBeginOnAMissingInventoryButDoesOnceItIsThere) {
     host();
     std::filesystem::remove(inventoryFile());
     EXPECT_FALSE(run("names ZOT_TADiskDrive").ok());
@@ -95,7 +106,7 @@ TEST_F(Lifetime, DoesNotBeginOnAMissingInventoryButDoesOnceItIsThere) {
     EXPECT_EQ(names("ZOT_TADiskDrive").size(), 4U);
 }
 
-TEST_F(Lifetime, LogsEachRequestWithItsStatusAndOnRequestItsDuration) {
+TEST_P(Lifetime, LogsEachRequestWithItsStatusAndOnRequestItsDuration) {
     set("ZOT_PERFMON", "1");
     names("ZOT_TAProduct");
     log.takeLines();
@@ -107,7 +118,7 @@ TEST_F(Lifetime, LogsEachRequestWithItsStatusAndOnRequestItsDuration) {
 
 /// The storage library without a host. Making a provider needs nothing of the broker, and this one can do
 /// nothing.
-class Factories : public Lifetime {
+class Factories : public LoggedMachine {
 public:
     Factories() {
         save();

@@ -29,6 +29,10 @@ nlohmann::json exampleInventory() {
     return nlohmann::json::parse(readFile(ZOT_SOURCE_DIR "/examples/inventory.json"));
 }
 
+std::string nameOf(Host::Style style) {
+    return style == Host::Style::sfcb ? "sfcb" : "pegasus";
+}
+
 Host::Options builtOptions(Host::Style style) {
     return {ZOT_BINARY_DIR, ZOT_SOURCE_DIR "/schema", style};
 }

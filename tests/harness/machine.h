@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ namespace ZOT::Testing {
 
 /// The content of examples/inventory.json.
 nlohmann::json exampleInventory();
+
+/// Both object managers' ways, for tests that must hold under each.
+inline constexpr std::array bothStyles{Host::Style::sfcb, Host::Style::pegasus};
+
+/// "sfcb" or "pegasus", as a test's name.
+std::string nameOf(Host::Style style);
 
 /// The libraries and the schema of this build.
 Host::Options builtOptions(Host::Style style = Host::Style::sfcb);

@@ -86,14 +86,17 @@ TEST_F(ServerClasses, ComputerSystemAsAnAssociationGivesIt) {
         string IdentifyingNumber = "5f0c1c1e-7a52-4d0b-9b7e-2f6a9d41c003"
         boolean IncludedInSolution = true
         string SolutionName = "Cluster A"
-        uint16 LocationIndicator = 3)");
+        uint16 LocationIndicator = 3
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(ServerClasses, OperatingSystem) {
     server()["other_type_description"] = "Type 1";
     Host::Instance instance = only("ZOT_OperatingSystem");
-    EXPECT_THAT(describe(instance).back(), testing::StartsWith("datetime LocalDateTime = 2"));
-    instance.properties.pop_back();
+    // The local time follows the clock: it only has to be there, and a date of this millennium.
+    EXPECT_THAT(valueOf(instance, "LocalDateTime"), testing::StartsWith("2"));
+    std::erase_if(instance.properties, [](const Host::Property& it) { return it.name == "LocalDateTime"; });
     expectInstance(instance,
                    R"(ZOT_OperatingSystem.CreationClassName="ZOT_OperatingSystem",)"
                    R"(CSCreationClassName="ZOT_ComputerSystem",CSName="HOST",Name="Hypervisor")",
@@ -115,7 +118,9 @@ TEST_F(ServerClasses, OperatingSystem) {
         string Version = "7.0"
         string Caption = "Hypervisor 7.0 build 1042"
         datetime LastBootUpTime = 20261201063000.000000+000
-        string OtherTypeDescription = "Type 1")");
+        string OtherTypeDescription = "Type 1"
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(ServerClasses, AnOrdinaryServerHasOneChassisAndNoProducts) {
@@ -264,8 +269,9 @@ TEST_F(ServerClasses, SystemFirmware) {
         uint16[] OperationalStatus = {2}
         string[] StatusDescriptions = {"System Firmware Status: OK"})");
     EXPECT_THAT(valuesOf(firmware, "MajorVersion"), ElementsAre("2", "absent", "absent", "absent"));
-    EXPECT_THAT(valuesOf(firmware, "Classifications"), ElementsAre("{10}", "{11}", "{11}", "{null}"));
-    EXPECT_EQ(valueOf(firmware.at(3), "ClassificationDescriptions"), "{null}");
+    // The unknown boot indicator leaves one unset element each, and sfcb drops it.
+    EXPECT_THAT(valuesOf(firmware, "Classifications"), ElementsAre("{10}", "{11}", "{11}", "{}"));
+    EXPECT_EQ(valueOf(firmware.at(3), "ClassificationDescriptions"), "{}");
     EXPECT_THAT(valuesOf(instances("ZOT_SystemElementFirmwareIdentity"), "ElementSoftwareStatus"),
                 ElementsAre("{6, 2}", "{6, 4}", "{6, 2}", "{6, 2}"));
 }
@@ -360,6 +366,15 @@ TEST_F(ServerClasses, TheLocationIndicatorFollowsTheLightsAtEachRequest) {
         server()["leds"] = json::parse(leds);
         save();
         EXPECT_EQ(valueOf(get(system), "LocationIndicator"), indicator) << leds;
+    }
+}
+
+TEST(HypervisorLookUp, GivesTheCaptionAndTheBootTimeUnderEitherObjectManager) {
+    for (const Host::Style style : bothStyles) {
+        Machine machine(exampleInventory(), style);
+        const Host::Instance system = machine.only("ZOT_OperatingSystem");
+        EXPECT_EQ(valueOf(system, "Caption"), R"("Hypervisor 7.0 build 1042")") << nameOf(style);
+        EXPECT_EQ(valueOf(system, "LastBootUpTime"), "20261201063000.000000+000") << nameOf(style);
     }
 }
 

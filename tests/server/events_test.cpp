@@ -60,17 +60,36 @@ TEST_F(ServerEvents, WaitForASubscriberAndThenComeInOrder) {
     EXPECT_THAT(traps(), IsEmpty());
 }
 
-TEST_F(ServerEvents, OnlyATerminatingCleanUpWithASubscriberSaysFarewell) {
-    EXPECT_EQ(eventsOf(subscribeAndWork()), "1 ");
-    EXPECT_FALSE(std::filesystem::exists(marker));
-    EXPECT_THAT(host().cleanUp({.terminating = false}).indications, IsEmpty());
-    EXPECT_EQ(eventsOf(stop()), "2 ");
+/// sfcb turns indications off before it cleans up at shutdown; OpenPegasus only cleans up.
+class Farewell : public Server, public testing::WithParamInterface<Host::Style> {
+protected:
+    Farewell() : Server(GetParam()) { set("ZOT_LOG", "info"); }
 
-    set("ZOT_LOG", "info");
-    LogCapture log;
+    bool saidFarewell() {
+        LogCapture log;
+        const bool delivered = eventsOf(stop()) == "2 ";
+        EXPECT_EQ(delivered, testing::Value(log.takeMessages(), Contains("Sending indication 2")));
+        return delivered;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Farewell, testing::ValuesIn(bothStyles),
+                         [](const auto& style) { return nameOf(style.param); });
+
+TEST_P(Farewell, ComesOnlyAtATerminatingCleanUpWithASubscriber) {
+    subscribe();
+    EXPECT_EQ(eventsOf(work()), "1 ");
+    EXPECT_FALSE(std::filesystem::exists(stateDirectory() / "os-start-up.txt"));
+    EXPECT_THAT(host().cleanUp({.terminating = false}).indications, IsEmpty());
+    EXPECT_TRUE(saidFarewell());
+
     work();
-    stop();
-    EXPECT_THAT(log.takeMessages(), testing::Not(Contains("Sending indication 2")));
+    EXPECT_FALSE(saidFarewell()) << "nobody subscribed";
+
+    subscribe();
+    ok("unsubscribe");
+    work();
+    EXPECT_FALSE(saidFarewell()) << "indications were turned off before the shutdown";
 }
 
 TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
@@ -82,7 +101,7 @@ TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
         uint16 AlertingElementFormat = 2
         string ProviderName = "ZOTBaseServer"
         datetime EventTime = 20261201063000.000000+000
-        string[] IndicationOIDs = {"-1", null, null, null})");
+        string[] IndicationOIDs = {"-1"})");
     EXPECT_EQ(readFile(marker),
               "OS boot completed Indication is sent.\n This file is used for sending boot up indication. "
               "Do not delete this file manually. \n20261201063000.000000+000");

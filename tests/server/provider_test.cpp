@@ -107,10 +107,11 @@ TEST_F(Server, AFailedHypervisorLookUpCostsOnlyTheCaptionAndTheBootTime) {
 
 TEST_F(Server, ShowsTheWorstPostedStatus) {
     const Lines initial = describe(only("ZOT_ComputerSystem"));
-    EXPECT_THAT(Lines(initial.end() - 4, initial.end()),
+    EXPECT_THAT(Lines(initial.end() - 6, initial.end()),
                 ElementsAre("uint16[] OperationalStatus = {2}",
                             R"(string[] OperationalStatusClassNames = {"ZOT_ComputerSystem"})",
-                            R"(string[] StatusDescriptions = {"OK"})", "uint16 HealthState = 0"));
+                            R"(string[] StatusDescriptions = {"OK"})", "uint16 HealthState = 0",
+                            "uint16 EnabledDefault = 2", "uint16 TransitioningToState = 12"));
     EXPECT_THAT(initial, Contains(testing::StartsWith("datetime TimeOfLastStateChange = 2")));
 
     struct Case {

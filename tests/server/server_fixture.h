@@ -14,6 +14,8 @@ namespace ZOT::Testing {
 /// The example server. Only its own provider's cycle runs, unless a test polls.
 class Server : public testing::Test, public Machine {
 protected:
+    explicit Server(Host::Style style = Host::Style::sfcb) : Machine(exampleInventory(), style) {}
+
     /// One update cycle of the server provider.
     std::vector<Host::Instance> work() { return ok(performWork).indications; }
 

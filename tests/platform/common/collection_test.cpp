@@ -31,10 +31,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, Collection, testing::Values(Host::Style::sfcb, Host::Style::pegasus),
-                         [](const auto& style) {
-                             return style.param == Host::Style::sfcb ? "sfcb" : "pegasus";
-                         });
+INSTANTIATE_TEST_SUITE_P(, Collection, testing::ValuesIn(bothStyles),
+                         [](const auto& style) { return nameOf(style.param); });
 
 TEST_P(Collection, AnswersOnceForEachSubclassAndWithoutErrorForAnEmptyOne) {
     EXPECT_THAT(classesFrom("names cim_storagepool"),
@@ -54,6 +52,8 @@ TEST_P(Collection, FindsAnInstanceHoweverItsPathIsWritten) {
          {"", R"(.Name="TA7C41K209")", R"(.CreationClassName="ZOT_TAArraySystem",Name="ta7c41k209")"}) {
         EXPECT_EQ(run(std::string("get ZOT_TAArraySystem") + keys).status, CMPI_RC_ERR_NOT_FOUND) << keys;
     }
+    EXPECT_THAT(paths("associator-names ZOT_TAArraySystem"), IsEmpty());
+    EXPECT_THAT(paths(R"(reference-names ZOT_TADiskDrive.DeviceID="SAS1200-D4K81WQA")"), IsEmpty());
 }
 
 TEST_P(Collection, GivesTheListedPropertiesAndTheKeys) {

@@ -24,44 +24,64 @@ Lines keysOf(const CMPIObjectPath* path) {
     Lines keys;
     for (CMPICount index = 0; index < path->ft->getKeyCount(path, nullptr); ++index) {
         CMPIString* name = nullptr;
-        const CMPIData key = path->ft->getKeyAt(path, index, &name, nullptr);
-        keys.push_back(textOf(name) + '=' + Host::typeName(key.type) + '/' + std::to_string(key.state));
+        CMPIStatus status = success;
+        const CMPIData key = path->ft->getKeyAt(path, index, &name, &status);
+        keys.push_back(textOf(name) + '=' + Host::typeName(key.type) + '/' + std::to_string(key.state) +
+                       (status.rc == CMPI_RC_OK ? "" : " rc " + std::to_string(status.rc)));
     }
     return keys;
 }
 
 TEST(Broker, CopiesAnInstanceWhenItIsReturned) {
-    const Reply reply = Stage().serve("T_Disk", [](const Scene& scene) {
-        CMPIObjectPath* path = scene.newPath("T_Disk", "d");
-        path->ft->setHostname(path, "h");
-        CMPIInstance* disk = scene.broker->eft->newInstance(scene.broker, path, nullptr);
-        path->ft->release(path);
-        CMPIArray* states = scene.newArray(3, CMPI_uint16);
-        setElement(states, 0, {.uint16 = 6}, CMPI_uint16);
-        setElement(states, 2, {.uint16 = 32771}, CMPI_uint16);
-        CMPIArray* notes = scene.newArray(1, CMPI_string);
-        setElement(notes, 0, {.string = scene.newString("n")}, CMPI_string);
-        CMPIDateTime* seen = scene.broker->eft->newDateTimeFromBinary(scene.broker, 1'000'000, 0, nullptr);
+    // sfcb drops the unset elements of an array, OpenPegasus sends them as 0 or an empty text.
+    for (const auto& [style, shownStates, shownNotes] :
+         {std::tuple(Host::Style::sfcb, "{6, 32771}", R"({"n"})"),
+          std::tuple(Host::Style::pegasus, "{6, 0, 32771}", R"({"n", ""})")}) {
+        const Reply reply = Stage(style).serve("T_Disk", [](const Scene& scene) {
+            CMPIObjectPath* path = scene.newPath("T_Disk", "d");
+            path->ft->setHostname(path, "h");
+            CMPIInstance* disk = scene.broker->eft->newInstance(scene.broker, path, nullptr);
+            path->ft->release(path);
+            CMPIArray* states = scene.newArray(3, CMPI_uint16);
+            setElement(states, 0, {.uint16 = 6}, CMPI_uint16);
+            setElement(states, 2, {.uint16 = 32771}, CMPI_uint16);
+            CMPIArray* notes = scene.newArray(2, CMPI_string);
+            setElement(notes, 0, {.string = scene.newString("n")}, CMPI_string);
+            CMPIDateTime* seen =
+                scene.broker->eft->newDateTimeFromBinary(scene.broker, 1'000'000, 0, nullptr);
 
-        setProperty(disk, "Offset", {.sint32 = 1}, CMPI_sint32);
-        setText(disk, "name", "d");
-        setProperty(disk, "States", {.array = states}, CMPI_uint16A);
-        setProperty(disk, "Notes", {.array = notes}, CMPI_stringA);
-        setProperty(disk, "Seen", {.dateTime = seen}, CMPI_dateTime);
+            setProperty(disk, "Offset", {.sint32 = 1}, CMPI_sint32);
+            setText(disk, "name", "d");
+            setProperty(disk, "States", {.array = states}, CMPI_uint16A);
+            setProperty(disk, "Notes", {.array = notes}, CMPI_stringA);
+            setProperty(disk, "Seen", {.dateTime = seen}, CMPI_dateTime);
+            setProperty(disk, "Load", {.real32 = 0.25F}, CMPI_real32);
+            setProperty(disk, "Spare", {.boolean = 1}, CMPI_boolean);
+            setProperty(disk, "OFFSET", {.sint32 = -2}, CMPI_sint32);
+            scene.give(disk);
+            setText(disk, "Caption", "too late");
+            disk->ft->release(disk);
+        });
+        ASSERT_EQ(reply.instances.size(), 1) << reply.message;
+        EXPECT_EQ(reply.instances[0].path.text(), R"(//h/root/kvx:T_Disk.Name="d")");
+        EXPECT_THAT(describe(reply.instances[0]), ElementsAre("sint32 Offset = -2", R"(string name = "d")",
+                                                              std::string("uint16[] States = ") + shownStates,
+                                                              std::string("string[] Notes = ") + shownNotes,
+                                                              "datetime Seen = 19700101000001.000000+000",
+                                                              "real32 Load = 0.25", "boolean Spare = true"));
+    }
+}
+
+TEST(Broker, FillsInTheDefaultsThatAProviderLeavesAlone) {
+    const Reply reply = Stage().serve("T_Disk", [](const Scene& scene) {
+        const CMPIInstance* disk = scene.newInstance("T_Disk", "d");
+        EXPECT_EQ(disk->ft->getProperty(disk, "Load", nullptr).value.real32, 0.5F);
         setProperty(disk, "Load", {.real32 = 0.25F}, CMPI_real32);
-        setProperty(disk, "Spare", {.boolean = 1}, CMPI_boolean);
-        setProperty(disk, "OFFSET", {.sint32 = -2}, CMPI_sint32);
         scene.give(disk);
-        setText(disk, "Caption", "too late");
-        disk->ft->release(disk);
     });
     ASSERT_EQ(reply.instances.size(), 1) << reply.message;
-    EXPECT_EQ(reply.instances[0].path.text(), R"(//h/root/kvx:T_Disk.Name="d")");
     EXPECT_THAT(describe(reply.instances[0]),
-                ElementsAre("sint32 Offset = -2", R"(string name = "d")",
-                            "uint16[] States = {6, null, 32771}", R"(string[] Notes = {"n"})",
-                            "datetime Seen = 19700101000001.000000+000", "real32 Load = 0.25",
-                            "boolean Spare = true"));
+                ElementsAre(R"(string Name = "d")", "real32 Load = 0.25", "uint16[] States = {2, 6}"));
 }
 
 TEST(Broker, FailsTheRequestOfAProviderThatBreaksARuleAndIgnoresTheStatus) {
@@ -179,6 +199,11 @@ TEST(Broker, HandsPathsOverInAwkwardForms) {
         keys = keysOf(scene.path->ft->getKey(scene.path, "disk", nullptr).value.ref);
     });
     EXPECT_THAT(keys, ElementsAre("Bay=sint64/512", "Name=string/512"));
+
+    // OpenPegasus hands every key of the class over, and reads one that the client left out as absent.
+    Stage pegasus(Host::Style::pegasus);
+    pegasus.serve(R"(T_Disk.Name="d")", [&](const Scene& scene) { keys = keysOf(scene.path); });
+    EXPECT_THAT(keys, ElementsAre("Bay=uint8/1280 rc 12", "Name=string/512"));
 }
 
 TEST(Broker, FreesObjectsAtReleaseOrAtTheEndButKeepsClones) {
@@ -250,6 +275,22 @@ TEST(Broker, ServesTheHypervisorsImagesToUpCalls) {
         }
     });
     EXPECT_THAT(seen, ElementsAre("A", "20260302081500.000000+000", "B", "12"));
+
+    // OpenPegasus marks each instance of the enumeration as null, although it is there.
+    for (const auto& [style, state] :
+         {std::pair(Host::Style::sfcb, CMPI_goodValue), std::pair(Host::Style::pegasus, CMPI_nullValue)}) {
+        const CMPIValueState expected = state;
+        Stage other(style);
+        other.writeInventory(R"({"hypervisor_images": [{"element_name": "A"}]})");
+        other.serve("T_Disk", [&](const Scene& scene) {
+            const CMPIEnumeration* images = scene.broker->bft->enumerateInstances(
+                scene.broker, scene.context,
+                scene.newPath("VMware_HypervisorSoftwareIdentity", nullptr, "root/cimv2"), nullptr, nullptr);
+            const CMPIData image = images->ft->getNext(images, nullptr);
+            EXPECT_EQ(image.state, expected);
+            EXPECT_NE(image.value.inst, nullptr);
+        });
+    }
 
     const Lines names = pathsOf(stage.host().run("names root/cimv2:VMware_HypervisorSoftwareIdentity"));
     EXPECT_THAT(valuesOf(stage.host().run("get " + names.at(1)).instances, "ElementName"),

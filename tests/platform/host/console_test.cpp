@@ -66,6 +66,7 @@ TEST_F(Console, TellsAFailedCommandFromAUsageErrorInOneLine) {
         {{"fetch"}, 2, "unknown command fetch"},
         {{"watch", "closely"}, 2, "usage: watch"},
         {{"--yaml", "classes"}, 2, "--yaml"},
+        {{"--like", "wmi", "classes"}, 2, "--like"},
     };
     for (const auto& [arguments, status, message] : cases) {
         const HostProcess::Ending ending = runHost(arguments);
@@ -73,6 +74,26 @@ TEST_F(Console, TellsAFailedCommandFromAUsageErrorInOneLine) {
         EXPECT_THAT(ending.output, IsEmpty());
         EXPECT_THAT(ending.errors, ElementsAre(HasSubstr(message)));
     }
+}
+
+TEST_F(Console, ShowsWhatAClientOfEitherObjectManagerSees) {
+    const auto propertiesOf = [](const Lines& arguments) {
+        const HostProcess::Ending ending = runHost(arguments);
+        EXPECT_EQ(ending.exitStatus, 0) << testing::PrintToString(ending.errors);
+        return json::parse(ending.output.at(0)).at("results").at(0).at("properties");
+    };
+    EXPECT_EQ(propertiesOf({"--json", "instances", "ZOT_TAPrimordialPool"}).at("Primordial"),
+              R"({"type": "boolean", "value": true})"_json);
+    EXPECT_EQ(propertiesOf({"--json", "instances", "ZOT_TAPrimordialPool", "ElementName"}),
+              R"({"InstanceID": {"type": "string", "value": "ZOT_TAPrimordialPool-1"},
+                  "ElementName": {"type": "string", "value": "Trove Array in Slot 3: Primordial Pool"}})"_json);
+
+    // A licence's status has a second, unset element.
+    const Lines licence{"--json", "instances", "ZOT_TALicense", "OperationalStatus"};
+    EXPECT_EQ(propertiesOf(licence).at("OperationalStatus").at("value"), json::array({2}));
+    Lines likePegasus = licence;
+    likePegasus.insert(likePegasus.begin(), {"--like", "pegasus"});
+    EXPECT_EQ(propertiesOf(likePegasus).at("OperationalStatus").at("value"), json::array({2, 0}));
 }
 
 TEST_F(Console, AnswersEachLineAtOnceAndGoesOnAfterAFailure) {

@@ -16,6 +16,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 Stage::Part giving(const char* className, const char* name) {
     return [=](const Scene& scene) {
@@ -244,6 +245,24 @@ TEST(CleanUp, ComesOnceForEachInterfaceAndLetsTheProviderSayFarewell) {
     stage.host().run("names T_Fan");
     EXPECT_THAT(stage.takeCues(), Contains("Base create Instance"));
     EXPECT_THAT(stage.host().cleanUp().message, HasSubstr("nobody subscribes"));
+}
+
+TEST(CleanUp, AtShutdownSfcbTurnsIndicationsOffFirst) {
+    for (const auto& [style, first] : {std::pair(Style::sfcb, "Top disableIndications"),
+                                       std::pair(Style::pegasus, "Top cleanup Instance 1")}) {
+        Stage stage(style);
+        stage.host().run("names CIM_Element");
+        stage.host().run("subscribe");
+        stage.parts["Top cleanup Instance 1"] = [](const Scene& scene) { return alert(scene, "bye"); };
+        stage.takeCues();
+        EXPECT_THAT(valuesOf(stage.host().cleanUp().indications, "Summary"), ElementsAre("\"bye\""));
+        EXPECT_EQ(stage.takeCues().at(0), first);
+
+        stage.host().run("names CIM_Element");
+        stage.takeCues();
+        stage.host().cleanUp();
+        EXPECT_THAT(stage.takeCues(), Not(Contains("Top disableIndications"))) << "nothing was subscribed";
+    }
 }
 
 TEST(Poll, TriesBothProvidersAndAnswersWithTheFirstFailure) {

@@ -101,6 +101,12 @@ TEST(Schema, JoinsTheMofWithWhatItsClassesInherit) {
                                               "string[] Notes", "datetime Seen", "real32 Load",
                                               "sint32 Offset", "boolean Spare"));
     EXPECT_THAT(schema.classOf(Path::parse("T_Cools")).keys, ElementsAre("Left", "Right"));
+
+    std::vector<std::string> defaults;
+    for (const auto& [name, value] : disk.defaults) {
+        defaults.push_back(name + " = " + value.text());
+    }
+    EXPECT_THAT(defaults, ElementsAre("States = {2, 6}", "Load = 0.5"));
 }
 
 TEST(Schema, SaysWhereItIsBroken) {
@@ -113,6 +119,9 @@ TEST(Schema, SaysWhereItIsBroken) {
         {"[Description(\"open", "a.mof:1: expected more text"},
         {"class A : B {};", "A derives from the unknown class B"},
         {"class A {}; class a {};", "a is declared twice"},
+        {"class A { uint16 B = x; };", "a.mof:1: expected a default of type uint16, not x"},
+        {"class A { uint8 B[] = {1, 256}; };", "a.mof:1: expected a default of type uint8, not 256"},
+        {R"(class A { string B = "a\"b"; };)", "expected a default of type string"},
     };
     for (const auto& [mof, message] : cases) {
         writeFile(sandbox.directory() / "a.mof", mof);

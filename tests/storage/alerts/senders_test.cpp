@@ -324,9 +324,8 @@ TEST_F(Senders, NumberTheirHeartbeats) {
         EXPECT_EQ(beat.at("EventID").string(), "100");
         EXPECT_EQ(beat.at("Summary").string(),
                   "Storage provider heartbeat #" + beat.at("IndicationIdentifier").string());
-        EXPECT_THAT(ownProperties(beat),
-                    ElementsAre("...", R"(string[] IndicationOIDs = {"-1", null, null, null, null, null, )"
-                                       "null, null, null, null}"));
+        // Ten slots, the first "-1" and the rest unset; sfcb drops the unset ones.
+        EXPECT_THAT(ownProperties(beat), ElementsAre("...", R"(string[] IndicationOIDs = {"-1"})"));
     }
     EXPECT_NE(valueOf(beats[0], "Summary"), valueOf(beats[1], "Summary"));
     EXPECT_THAT(traps(), IsEmpty());

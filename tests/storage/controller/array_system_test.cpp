@@ -34,7 +34,8 @@ TEST(ArraySystem, IsPublishedWithItsCollection) {
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
         uint16 RequestedState = 12
-        uint16[] Dedicated = {3, 15})");
+        uint16[] Dedicated = {3, 15}
+        uint16 TransitioningToState = 12)");
     expectInstance(machine.only("ZOT_TAStorageSpecificCollection"), R"(
         root/kvx:ZOT_TAStorageSpecificCollection.InstanceID="ZOT_TAStorageSpecificCollection-1"
         string InstanceID = "ZOT_TAStorageSpecificCollection-1"

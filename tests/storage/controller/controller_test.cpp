@@ -100,7 +100,8 @@ TEST_F(Controller, ArrayController) {
         uint16 EncryptedLogicalDrvCreationPolicy = 51
         boolean IsHBAModeSupported = true
         boolean IsHBAModeEnabled = false
-        boolean IsSanitizeEraseSupported = true)");
+        boolean IsSanitizeEraseSupported = true
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(Controller, ArrayControllerWithAPlainCacheAndLittleElse) {
@@ -127,7 +128,8 @@ TEST_F(Controller, ArrayControllerWithAPlainCacheAndLittleElse) {
         uint32 CacheSizeTotal = 30
         uint16[] EncryptionStatus = {0}
         boolean IsHBAModeSupported = false
-        boolean IsSanitizeEraseSupported = false)");
+        boolean IsSanitizeEraseSupported = false
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(Controller, DriverAndFirmware) {
@@ -150,7 +152,8 @@ TEST_F(Controller, DriverAndFirmware) {
         uint16 RevisionNumber = 20
         string InstanceID = "KVX:ZOT_TASoftwareIdentityDriver:1"
         string[] IdentityInfoType = {"CIM:SoftwareFamily", "KVX:SoftwareCategory"}
-        string[] IdentityInfoValue = {"KVX:Trove Array Controller Driver.", "AcmeRAID 9000"})");
+        string[] IdentityInfoValue = {"KVX:Trove Array Controller Driver.", "AcmeRAID 9000"}
+        boolean IsEntity = false)");
     expectInstance(only("ZOT_TAFirmware"), R"(
         root/kvx:ZOT_TAFirmware.InstanceID="KVX:ZOT_TAFirmware-1"
         string InstanceID = "KVX:ZOT_TAFirmware-1"
@@ -189,7 +192,8 @@ TEST_F(Controller, License) {
         datetime InstallDate = 20260101000000.000000+000
         string[] IdentityInfoValue = {"KVX:Value"}
         string[] IdentityInfoType = {"CIM:SoftwareFamilyType"}
-        uint16 LicenseType = 7)");
+        uint16 LicenseType = 7
+        boolean IsEntity = false)");
 }
 
 TEST_F(Controller, PackagesAndProduct) {
@@ -262,7 +266,8 @@ TEST_F(Controller, PortsAndProtocol) {
         uint16 EnabledState = 5
         uint16 RequestedState = 12
         uint16 ControllerType = 1
-        string OtherControllerType = "SAS/SATA")");
+        string OtherControllerType = "SAS/SATA"
+        uint16 TransitioningToState = 12)");
     expectProperties(only("ZOT_TADAPort"), R"(
         string CreationClassName = "ZOT_TADAPort"
         string SystemCreationClassName = "ZOT_TAArraySystem"
@@ -276,7 +281,8 @@ TEST_F(Controller, PortsAndProtocol) {
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
         uint16 RequestedState = 12
-        uint16 UsageRestriction = 2)");
+        uint16 UsageRestriction = 2
+        uint16 TransitioningToState = 12)");
     expectProperties(only("ZOT_TASCSIProtocolEndpoint"), R"(
         string CreationClassName = "ZOT_TASCSIProtocolEndpoint"
         string SystemCreationClassName = "ZOT_TAArraySystem"
@@ -293,7 +299,8 @@ TEST_F(Controller, PortsAndProtocol) {
         string[] StatusDescriptions = {"Endpoint is operating properly"}
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
-        uint16 RequestedState = 12)");
+        uint16 RequestedState = 12
+        uint16 TransitioningToState = 12)");
     expectProperties(only("ZOT_TASCSIProtocolController"), R"(
         string CreationClassName = "ZOT_TASCSIProtocolController"
         string SystemCreationClassName = "ZOT_TAArraySystem"
@@ -306,7 +313,8 @@ TEST_F(Controller, PortsAndProtocol) {
         string[] StatusDescriptions = {"Array protocol controller is operating properly"}
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
-        uint16 RequestedState = 12)");
+        uint16 RequestedState = 12
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(Controller, FollowsTheLastPollExceptForDriverAndLicense) {
@@ -347,9 +355,9 @@ TEST(ControllerMappings, Licenses) {
     const std::string license =
         R"({"licenses": [{"supported": false}, {"supported": true, "operational_status": $}]})";
     ControllerCases{"ZOT_TALicense", statusProperties, license}.expect({
-        {"2", R"({2, null} | 5 | {"License Key Status:OK", null})"},
+        {"2", R"({2} | 5 | {"License Key Status:OK"})"},
         {"32768", R"({2, 32768} | 5 | {"License Key Status:OK", "Duplicate Feature Name"})"},
-        {"32769", R"({0, null} | 0 | {"License Key Status:Unknown", null})"},
+        {"32769", R"({0} | 0 | {"License Key Status:Unknown"})"},
         {"32771", R"({6, 32771} | 25 | {"License Key Status:Error", "Hardware Mismatch"})"},
         {"32772", R"({6, 32772} | 25 | {"License Key Status:Error", "Invalid Key"})"},
         {"32773", R"({6, 32773} | 25 | {"License Key Status:Error", "Unsupported Key"})"},

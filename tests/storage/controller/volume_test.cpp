@@ -83,7 +83,9 @@ TEST_F(Volumes, VolumeAndSetting) {
         uint16 LogicalVolumeType = 3
         uint16 RelatedLUN = 5
         uint16 CacheVolumeCacheState = 24
-        uint16 SSDTrovePathStatus = 23)x");
+        uint16 SSDTrovePathStatus = 23
+        uint16 TransitioningToState = 12
+        boolean Primordial = false)x");
     expectInstance(instances("ZOT_TAStorageSetting").at(0), R"(
         root/kvx:ZOT_TAStorageSetting.InstanceID="ZOT_TAStorageSetting-V 1"
         string InstanceID = "ZOT_TAStorageSetting-V 1"
@@ -125,14 +127,16 @@ TEST_F(Volumes, PoolsAndCapabilities) {
         string ElementName = "Trove Array in Slot 3: Primordial Pool"
         string PoolID = "C1"
         uint64 TotalManagedSpace = 5124096709
-        uint64 RemainingManagedSpace = 42181)");
+        uint64 RemainingManagedSpace = 42181
+        boolean Primordial = true)");
     expectInstance(only("ZOT_TAStoragePool"), R"(
         root/kvx:ZOT_TAStoragePool.InstanceID="ZOT_TAStoragePool-1-1"
         string InstanceID = "ZOT_TAStoragePool-1-1"
         string ElementName = "Trove Array in Slot 3: Array 1"
         string PoolID = "C1:1"
         uint64 TotalManagedSpace = 5124096709
-        uint64 RemainingManagedSpace = 42181)");
+        uint64 RemainingManagedSpace = 42181
+        boolean Primordial = false)");
     expectInstance(instances("ZOT_TAStorageCapabilities").at(1), R"(
         root/kvx:ZOT_TAStorageCapabilities.InstanceID="ZOT_TAStorageCapabilities-1-1"
         string InstanceID = "ZOT_TAStorageCapabilities-1-1"

@@ -68,8 +68,14 @@ std::size_t checkClass(Machine& machine, const std::string& className) {
     return paths.size();
 }
 
-TEST(Model, HasEveryClassAndHoldsTogether) {
-    Machine machine(fullInventory());
+/// Where the two object managers differ, the host takes one side.
+class Model : public testing::TestWithParam<Host::Style> {};
+
+INSTANTIATE_TEST_SUITE_P(, Model, testing::ValuesIn(bothStyles),
+                         [](const auto& style) { return nameOf(style.param); });
+
+TEST_P(Model, HasEveryClassAndHoldsTogether) {
+    Machine machine(fullInventory(), GetParam());
     const Lines classes = machine.ok("classes").classes;
     ASSERT_EQ(classes.size(), 137U);
     for (const std::string& className : classes) {
@@ -79,11 +85,12 @@ TEST(Model, HasEveryClassAndHoldsTogether) {
     }
 }
 
-TEST(Model, HoldsTogetherOnTheLeastThatAnInventoryCanSay) {
+TEST_P(Model, HoldsTogetherOnTheLeastThatAnInventoryCanSay) {
     Machine machine(json::parse(R"({
         "server": {"host_os_name": "OS"},
         "controllers": [{}, {"physical_disks": [{}], "logical_disks": [{}], "enclosures": [{}]}]
-    })"));
+    })"),
+                    GetParam());
     LogCapture log;
     const Lines classes = machine.ok("classes").classes;
     for (const std::string& className : classes) {
@@ -97,7 +104,7 @@ TEST(Model, HoldsTogetherOnTheLeastThatAnInventoryCanSay) {
     EXPECT_THAT(log.takeLines(), IsEmpty());
 }
 
-TEST(Model, IsEmptyWithoutAController) {
+TEST(TheModel, IsEmptyWithoutAController) {
     Machine machine;
     machine.inventory["controllers"] = json::array();
     LogCapture log;

@@ -33,7 +33,8 @@ TEST_F(Disk, DriveAndExtent) {
         uint32 DriveRotationalSpeed = 10000
         uint32 NegotiatedDataWidth = 4
         uint64 NegotiatedSpeed = 12000000000
-        uint16 TroveDriveCarrierAuthStatus = 2)");
+        uint16 TroveDriveCarrierAuthStatus = 2
+        uint16 TransitioningToState = 12)");
     expectProperties(only("ZOT_TAStorageExtent"), R"(
         string SystemCreationClassName = "ZOT_TAArraySystem"
         string CreationClassName = "ZOT_TAStorageExtent"
@@ -52,7 +53,8 @@ TEST_F(Disk, DriveAndExtent) {
         uint64 ConsumableBlocks = 7814037168
         uint64 NumberOfBlocks = 7814037168
         boolean Primordial = true
-        uint64 TotalPowerOnHours = 8760)");
+        uint64 TotalPowerOnHours = 8760
+        uint16 TransitioningToState = 12)");
 }
 
 const std::string unknown = R"({0} | 0 | {"Physical Disk Unknown"})";

@@ -44,7 +44,8 @@ TEST_F(Enclosure, ProcessorAndFirmware) {
         uint16 EnabledState = 5
         uint16 RequestedState = 12
         uint16[] Dedicated = {2}
-        string[] OtherDedicatedDescriptions = {"SDE"})");
+        string[] OtherDedicatedDescriptions = {"SDE"}
+        uint16 TransitioningToState = 12)");
     expectProperties(only("ZOT_TAEnclosureFirmware"), R"(
         string InstanceID = "KVX:ZOT_TAEnclosureFirmware-1-2"
         string Caption = "Storage Enclosure Processor Firmware"

@@ -26,7 +26,8 @@ TEST_F(Sas, InitiatorPortAndEndpoint) {
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
         uint16 RequestedState = 12
-        uint16 UsageRestriction = 4)");
+        uint16 UsageRestriction = 4
+        uint16 TransitioningToState = 12)");
     expectProperties(only("ZOT_TAISASSCSIProtocolEndpoint"), R"(
         string CreationClassName = "ZOT_TAISASSCSIProtocolEndpoint"
         string SystemCreationClassName = "ZOT_TAArraySystem"
@@ -42,7 +43,8 @@ TEST_F(Sas, InitiatorPortAndEndpoint) {
         string[] StatusDescriptions = {"Endpoint is operating properly"}
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
-        uint16 RequestedState = 12)");
+        uint16 RequestedState = 12
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(Sas, InitiatorKeysTellAnEmptySerialNumberFromAMissingOne) {
@@ -73,7 +75,8 @@ TEST_F(Sas, TargetPortAndEndpoint) {
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
         uint16 RequestedState = 12
-        uint16 UsageRestriction = 4)");
+        uint16 UsageRestriction = 4
+        uint16 TransitioningToState = 12)");
     expectProperties(only("ZOT_TATSASSCSIProtocolEndpoint"), R"(
         string CreationClassName = "ZOT_TATSASSCSIProtocolEndpoint"
         string SystemCreationClassName = "ZOT_TAArraySystem"
@@ -90,7 +93,8 @@ TEST_F(Sas, TargetPortAndEndpoint) {
         uint16 EnabledDefault = 2
         uint16 EnabledState = 5
         uint16 RequestedState = 12
-        uint16 Path = 9)");
+        uint16 Path = 9
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(Sas, EachPathHasItsOwnIndexInitiatorAndState) {

@@ -63,7 +63,11 @@ TEST_F(Views, ControllerFirmwareAndBattery) {
         string CreationClassName = "KVVC_TAController"
         string Name = "vmwControllerKVTA2"
         string ElementName = "AcmeRAID 9000 Controller : Slot 3 : KVTA2"
-        uint16 HealthState = 5)");
+        uint16 HealthState = 5
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12)");
     expectInstance(second(firmwareView), R"(
         root/cimv2:KVVC_TAControllerFirmware.InstanceID="KVX:Trove Array Controller KVTA2"
         string InstanceID = "KVX:Trove Array Controller KVTA2"
@@ -71,12 +75,17 @@ TEST_F(Views, ControllerFirmwareAndBattery) {
         string Caption = "Trove Array Controller KVTA2 Firmware"
         string Name = "Trove Array Controller KVTA2 Firmware"
         string VersionString = "4.12"
-        string Manufacturer = "Acme")");
+        string Manufacturer = "Acme"
+        boolean IsEntity = false)");
     EXPECT_EQ(summaryOf(instances(firmwareView).at(0), {"VersionString", "Manufacturer"}), "absent | absent");
     expectProperties(only(batteryView), keys("KVVC_TABattery", "Battery on KVTA2") + R"(
         string ElementName = "Battery on KVTA2"
         uint16 HealthState = 5
-        uint16 BatteryStatus = 3)");
+        uint16 BatteryStatus = 3
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12)");
 }
 
 TEST_F(Views, VolumeAndExtent) {
@@ -85,7 +94,12 @@ TEST_F(Views, VolumeAndExtent) {
         uint16 HealthState = 5
         uint64 BlockSize = 4096
         uint64 NumberOfBlocks = 73400319
-        string ElementName = "Logical Volume 3 on KVTA2 : RAID 1 : 276GB : Disk 3,2,1 : OK")");
+        string ElementName = "Logical Volume 3 on KVTA2 : RAID 1 : 276GB : Disk 3,2,1 : OK"
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12
+        boolean Primordial = false)");
     expectProperties(second(extentView), keys("KVVC_TAStorageExtent", "KVVC_TAStorageExtent-SAS300-D1") + R"(
         string Caption = "Disk 1 on KVTA2"
         uint16 HealthState = 5
@@ -93,7 +107,11 @@ TEST_F(Views, VolumeAndExtent) {
         uint64 NumberOfBlocks = 585937500
         string ElementName = "Disk 1 on KVTA2 : Port 1I Box 2 Bay 5 : 279GB : Spare Disk : OK"
         boolean Primordial = true
-        string Name = " D 1")");
+        string Name = " D 1"
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12)");
 
     EXPECT_EQ(valueOf(instances(volumeView).at(0), "ElementName"),
               R"("Logical Volume 1 on KVTA1 : Unknown : 0GB : Unknown")");
@@ -119,9 +137,18 @@ TEST_F(Views, ShowFreshDataUnderTheirOldKeysUntilThePoll) {
         string Caption = "Disk 3 on KVTA2"
         string ElementName = "Disk 3 on KVTA2"
         boolean Primordial = true
-        string Name = "")");
+        string Name = ""
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12)");
     expectProperties(second(volumeView), keys("KVVC_TAStorageVolume", "KVVC_TAStorageVolume-V1") + R"(
-        string ElementName = "Logical Volume 3 on KVTA2")");
+        string ElementName = "Logical Volume 3 on KVTA2"
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12
+        boolean Primordial = false)");
 }
 
 TEST_F(Views, AreRebuiltForTheControllersWhoseDisksChanged) {
