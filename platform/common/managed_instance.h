@@ -79,6 +79,8 @@ public:
     }
 
     std::size_t size() const { return list_.size(); }
+    List::const_iterator begin() const { return list_.begin(); }
+    List::const_iterator end() const { return list_.end(); }
 
     /// Gives the objects up, and is empty again.
     List take() { return std::exchange(list_, {}); }
