@@ -47,7 +47,7 @@ void ControllerTurn::planChanges() {
     for (const TroveArrayPhysicalDisk& disk : changes_.pathChangePhysicalDisks) {
         followPathChange(disk, changes_.pathChangePhysicalDisks.positionOf(disk));
     }
-    MembershipStep(logger_, changes_, model_, ledger_, work_).run();
+    MembershipStep(logger_, store_, changes_, model_, ledger_, work_).run();
 }
 
 void ControllerTurn::logListSizes() const {

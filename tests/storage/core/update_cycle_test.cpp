@@ -3,7 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string_view>
 #include <thread>
 
 namespace ZOT::Testing {
@@ -12,6 +17,7 @@ namespace {
 using nlohmann::json;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -147,6 +153,87 @@ TEST_F(UpdateCycle, FollowsASpareFromItsAssignmentToItsRelease) {
     poll();
     EXPECT_THAT(names("ZOT_TAStorageRedundancySet"), IsEmpty());
     EXPECT_THAT(names("ZOT_TAStorageRedundancySetStorageExtent"), IsEmpty());
+}
+
+/// Each case starts from a fresh load of the fixture after `before`, and polls once more after `change`.
+TEST_F(UpdateCycle, LogsTheMembershipChangesAsTheyAreSeenAndNotAsTheLinksAreMade) {
+    using Edit = std::function<void(json&)>;
+    struct Case {
+        const char* name;
+        Edit before;
+        Edit change;
+        Lines expected;
+    };
+    const Edit nothing = [](json&) {};
+    // Disk 2 as the volume's one spare.
+    const auto spare = [](int replaces, bool active) -> Edit {
+        return [=](json& controller) {
+            controller["physical_disks"][2]["configuration"] = spareDisk;
+            controller["physical_disks"][2]["is_active_spare"] = active;
+            controller["logical_disks"][0] = makeVolume(0, "AV", {0, 1}, {2});
+            controller["logical_disks"][0]["spare_disks"][0]["replaces"] = replaces;
+        };
+    };
+    const std::vector<Case> cases{
+        {"a new volume with a new spare on a disk that becomes a data disk",
+         nothing,
+         [](json& controller) {
+             controller["physical_disks"][2]["configuration"] = dataDisk;
+             controller["physical_disks"].push_back(makeDisk(3, "A3", spareDisk));
+             controller["logical_disks"].push_back(makeVolume(1, "AW", {2}, {3}));
+         },
+         {"config change physical for logical 1: A2", "found logical disk to modify ",
+          "found redundancy set to modify ", "create new redundancy set data storage extent"}},
+        // What a spare stands in for is told by the spare's own change of state, not by the spare list.
+        {"a listed spare starts to stand in", spare(-1, false), spare(1, false), {}},
+        {"a disk joins as a spare that stands in",
+         nothing,
+         spare(1, false),
+         {"found logical disk to modify ", "create new redundancy set "}},
+        {"a listed spare becomes active",
+         spare(-1, false),
+         spare(1, true),
+         {"spare state change physical for logical 0: A2", "found logical disk to modify ",
+          "found redundancy set to modify ", "found active path", "got spared disk id",
+          "found spared disk path, create instance"}},
+        {"an active spare is released",
+         spare(1, true),
+         spare(-1, false),
+         {"spare state change physical for logical 0: A2", "found logical disk to modify ",
+          "found redundancy set to modify ", "found passive spare path"}},
+    };
+    // Past the member counts, which every logical disk logs at every poll.
+    const auto changeLines = [](const Lines& messages) {
+        const std::set<std::string_view> fixed{"found redundancy set to modify ",
+                                               "found logical disk to modify ",
+                                               "found passive spare path",
+                                               "create new redundancy set ",
+                                               "create new redundancy set data storage extent",
+                                               "found active path",
+                                               "got spared disk id",
+                                               "found spared disk path, create instance"};
+        Lines lines;
+        std::ranges::copy_if(messages, std::back_inserter(lines), [&](const std::string& message) {
+            return fixed.contains(message) || message.starts_with("config change physical for logical ") ||
+                   message.starts_with("spare state change physical for logical ");
+        });
+        return lines;
+    };
+
+    set("ZOT_LOG", "info");
+    LogCapture log;
+    const json initial = inventory;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        inventory = initial;
+        row.before(inventory["controllers"][0]);
+        poll();
+        row.change(inventory["controllers"][0]);
+        log.takeLines();
+        poll();
+        EXPECT_THAT(changeLines(log.takeMessages()), ElementsAreArray(row.expected));
+        stop();
+    }
 }
 
 TEST_F(UpdateCycle, RemovesACacheLinkWithEitherVolumeAndMakesNoneLater) {
