@@ -19,14 +19,12 @@ public:
     /// Enters the links that the controller has already. They stay only if they are asked for again.
     void enterExisting(const MemberStore& store, int controllerIndex);
 
-    /// Asks for the link between the two. True if it had to be made.
+    /// Asks for the link between the two.
     template <class Link, class First, class Second>
-    bool link(const First& first, const Second& second) {
-        const bool isNew = wanted_.insert_or_assign(keyOf(Link::className, first, second), true).second;
-        if (isNew) {
+    void link(const First& first, const Second& second) {
+        if (wanted_.insert_or_assign(keyOf(Link::className, first, second), true).second) {
             instancesToAdd_.make<Link>(first, second);
         }
-        return isNew;
     }
 
     /// The existing links that nobody asked for.
