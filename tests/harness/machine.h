@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,3 +85,12 @@ private:
 };
 
 } // namespace ZOT::Testing
+
+namespace ZOT::Host {
+
+/// Says under which side a parameterised test ran.
+inline void PrintTo(Style style, std::ostream* stream) {
+    *stream << Testing::nameOf(style);
+}
+
+} // namespace ZOT::Host
