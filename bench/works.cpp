@@ -122,6 +122,25 @@ std::vector<std::string> transcriptOf(Server& server, Request request) {
     return lines;
 }
 
+/// How many properties the provider sets in each instance that it returns. The host shows those first, and
+/// after them the class's defaults that the provider left alone.
+template <class Request>
+std::vector<std::size_t> propertiesSet(Server& server, Request request) {
+    std::vector<std::size_t> counts{0};
+    server.setHook([&](std::string_view slot) {
+        if (slot == "setProperty") {
+            ++counts.back();
+        } else if (slot == "returnInstance") {
+            counts.push_back(0);
+        }
+        return CMPI_RC_OK;
+    });
+    ok(request());
+    server.setHook({});
+    counts.pop_back();
+    return counts;
+}
+
 bool isDiskFailure(const Host::Instance& alert) {
     return alert.path.className == "ZOT_TroveArrayDiskDriveIndication" && alert.at("EventID").string() == "2";
 }
@@ -179,7 +198,14 @@ void enumerateDisks(benchmark::State& state, const LargeArray& array) {
 
 void enumerateFloor(benchmark::State& state, const LargeArray& array) {
     Server server(array);
-    Floor floor(ok(server.instances(diskClass)).instances);
+    std::vector<Host::Instance> disks = ok(server.instances(diskClass)).instances;
+    const std::vector<std::size_t> counts =
+        propertiesSet(server, [&] { return server.instances(diskClass); });
+    require(counts.size() == disks.size(), "one count for each disk");
+    for (std::size_t disk = 0; disk < disks.size(); ++disk) {
+        disks[disk].properties.resize(counts[disk]);
+    }
+    Floor floor(disks);
     const auto request = [&] {
         return server.serve(diskClass, [&](const CMPIBroker* broker, auto, const CMPIResult* result, auto) {
             return floor.enumerate(broker, result);
