@@ -39,7 +39,7 @@ std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& contex
     std::vector<CmpiInstance> instances;
     while (call("hasNext", answers->ft->hasNext, answers) != 0) {
         const CMPIData answer = call("getNext", answers->ft->getNext, answers);
-        if (answer.type != CMPI_instance || !isAnswer(answer)) {
+        if (!isInstance(answer)) {
             throw BrokerFailure(CmpiRC::failed, "getNext gave no instance");
         }
         instances.push_back(fromBroker(*answer.value.inst, classPath.getNameSpace()));

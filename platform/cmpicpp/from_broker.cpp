@@ -30,6 +30,11 @@ bool isNullPointer(const CMPIData& data) {
     }
 }
 
+/// Tests bits, since a good value's state need not be 0: a key's is CMPI_keyValue.
+bool hasValue(const CMPIData& data) {
+    return (data.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) == 0 && !isNullPointer(data);
+}
+
 std::string textOf(const CMPIString* string) {
     if (string == nullptr || string->hdl == nullptr) {
         return {};
@@ -134,12 +139,8 @@ void forEachValue(const Object& object, GetCount getCount, GetAt getAt, Take tak
 
 } // namespace
 
-bool hasValue(const CMPIData& data) {
-    return (data.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) == 0 && !isNullPointer(data);
-}
-
-bool isAnswer(const CMPIData& data) {
-    return (data.type == CMPI_instance || data.type == CMPI_ref) && !isNullPointer(data);
+bool isInstance(const CMPIData& data) {
+    return data.type == CMPI_instance && !isNullPointer(data);
 }
 
 CmpiObjectPath fromBroker(const CMPIObjectPath& path, const CmpiName& nameSpace) {

@@ -8,13 +8,9 @@
 
 namespace CmpiCpp {
 
-/// Tests bits, since a good value's state need not be 0: a key's is CMPI_keyValue. A null pointer is no value
-/// either.
-bool hasValue(const CMPIData& data);
-
-/// Whether an element of an up-call's enumeration is an instance or a path. Only the pointer counts:
-/// OpenPegasus marks each element as null.
-bool isAnswer(const CMPIData& data);
+/// Whether an element of an up-call's enumeration is an instance. Only the pointer counts: OpenPegasus marks
+/// each as null.
+bool isInstance(const CMPIData& data);
 
 /// A path without a namespace gets `nameSpace`. The host is left out, and so are null keys.
 CmpiObjectPath fromBroker(const CMPIObjectPath& path, const CmpiName& nameSpace = {});

@@ -57,17 +57,20 @@ protected:
     }
 };
 
+/// What the views' classes inherit with a default, and the views leave alone.
+const std::string enabledStateDefaults = R"(
+        uint16 EnabledState = 5
+        uint16 RequestedState = 12
+        uint16 EnabledDefault = 2
+        uint16 TransitioningToState = 12)";
+
 TEST_F(Views, ControllerFirmwareAndBattery) {
     expectInstance(second(controllerView), R"(
         root/cimv2:KVVC_TAController.CreationClassName="KVVC_TAController",Name="vmwControllerKVTA2"
         string CreationClassName = "KVVC_TAController"
         string Name = "vmwControllerKVTA2"
         string ElementName = "AcmeRAID 9000 Controller : Slot 3 : KVTA2"
-        uint16 HealthState = 5
-        uint16 EnabledState = 5
-        uint16 RequestedState = 12
-        uint16 EnabledDefault = 2
-        uint16 TransitioningToState = 12)");
+        uint16 HealthState = 5)" + enabledStateDefaults);
     expectInstance(second(firmwareView), R"(
         root/cimv2:KVVC_TAControllerFirmware.InstanceID="KVX:Trove Array Controller KVTA2"
         string InstanceID = "KVX:Trove Array Controller KVTA2"
@@ -81,11 +84,7 @@ TEST_F(Views, ControllerFirmwareAndBattery) {
     expectProperties(only(batteryView), keys("KVVC_TABattery", "Battery on KVTA2") + R"(
         string ElementName = "Battery on KVTA2"
         uint16 HealthState = 5
-        uint16 BatteryStatus = 3
-        uint16 EnabledState = 5
-        uint16 RequestedState = 12
-        uint16 EnabledDefault = 2
-        uint16 TransitioningToState = 12)");
+        uint16 BatteryStatus = 3)" + enabledStateDefaults);
 }
 
 TEST_F(Views, VolumeAndExtent) {
@@ -94,11 +93,8 @@ TEST_F(Views, VolumeAndExtent) {
         uint16 HealthState = 5
         uint64 BlockSize = 4096
         uint64 NumberOfBlocks = 73400319
-        string ElementName = "Logical Volume 3 on KVTA2 : RAID 1 : 276GB : Disk 3,2,1 : OK"
-        uint16 EnabledState = 5
-        uint16 RequestedState = 12
-        uint16 EnabledDefault = 2
-        uint16 TransitioningToState = 12
+        string ElementName = "Logical Volume 3 on KVTA2 : RAID 1 : 276GB : Disk 3,2,1 : OK")" +
+                                             enabledStateDefaults + R"(
         boolean Primordial = false)");
     expectProperties(second(extentView), keys("KVVC_TAStorageExtent", "KVVC_TAStorageExtent-SAS300-D1") + R"(
         string Caption = "Disk 1 on KVTA2"
@@ -107,11 +103,7 @@ TEST_F(Views, VolumeAndExtent) {
         uint64 NumberOfBlocks = 585937500
         string ElementName = "Disk 1 on KVTA2 : Port 1I Box 2 Bay 5 : 279GB : Spare Disk : OK"
         boolean Primordial = true
-        string Name = " D 1"
-        uint16 EnabledState = 5
-        uint16 RequestedState = 12
-        uint16 EnabledDefault = 2
-        uint16 TransitioningToState = 12)");
+        string Name = " D 1")" + enabledStateDefaults);
 
     EXPECT_EQ(valueOf(instances(volumeView).at(0), "ElementName"),
               R"("Logical Volume 1 on KVTA1 : Unknown : 0GB : Unknown")");
@@ -132,22 +124,15 @@ TEST_F(Views, ShowFreshDataUnderTheirOldKeysUntilThePoll) {
     EXPECT_EQ(valueOf(second(firmwareView), "VersionString"), R"("5.0")");
     EXPECT_EQ(summaryOf(second(extentView), {"DeviceID", "Name"}),
               R"("KVVC_TAStorageExtent-SAS300-D1" | "D2")");
-    expectProperties(instances(extentView).at(3),
-                     keys("KVVC_TAStorageExtent", "KVVC_TAStorageExtent-M-D3") + R"(
+    expectProperties(instances(extentView).at(3), keys("KVVC_TAStorageExtent", "KVVC_TAStorageExtent-M-D3") +
+                                                      R"(
         string Caption = "Disk 3 on KVTA2"
         string ElementName = "Disk 3 on KVTA2"
         boolean Primordial = true
-        string Name = ""
-        uint16 EnabledState = 5
-        uint16 RequestedState = 12
-        uint16 EnabledDefault = 2
-        uint16 TransitioningToState = 12)");
+        string Name = "")" + enabledStateDefaults);
     expectProperties(second(volumeView), keys("KVVC_TAStorageVolume", "KVVC_TAStorageVolume-V1") + R"(
-        string ElementName = "Logical Volume 3 on KVTA2"
-        uint16 EnabledState = 5
-        uint16 RequestedState = 12
-        uint16 EnabledDefault = 2
-        uint16 TransitioningToState = 12
+        string ElementName = "Logical Volume 3 on KVTA2")" +
+                                             enabledStateDefaults + R"(
         boolean Primordial = false)");
 }
 
