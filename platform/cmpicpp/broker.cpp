@@ -21,6 +21,42 @@ void check(const CMPIStatus& status, const char* slot) {
                         std::string(slot) + " failed" + (message ? std::string(": ") + message : ""));
 }
 
+CmpiKeptContext::CmpiKeptContext(CmpiBroker broker, const CmpiContext& context)
+    : broker_(broker), copy_(raw(broker)->bft->prepareAttachThread(raw(broker), raw(context))) {
+    if (copy_ == nullptr) {
+        throw BrokerFailure(CmpiRC::failed, "prepareAttachThread gave nothing");
+    }
+}
+
+CmpiKeptContext::~CmpiKeptContext() {
+    // Neither object manager lets go of the copy in another way.
+    if (copy_ != nullptr) {
+        try {
+            use([](const CmpiContext&) {});
+        } catch (...) {
+            // The copy stays with the object manager.
+        }
+    }
+}
+
+void CmpiKeptContext::use(const std::function<void(const CmpiContext&)>& work) {
+    if (copy_ == nullptr) {
+        throw CmpiStatus(CmpiRC::failed, "the kept context has been used");
+    }
+    const CMPIBroker* broker = raw(broker_);
+    const auto* copy = static_cast<const CMPIContext*>(copy_);
+    check(broker->bft->attachThread(broker, copy), "attachThread");
+    copy_ = nullptr;
+    // Detaching releases the copy, whatever the work does. OpenPegasus may throw through here.
+    try {
+        work(CmpiContext{copy});
+    } catch (...) {
+        broker->bft->detachThread(broker, copy);
+        throw;
+    }
+    check(broker->bft->detachThread(broker, copy), "detachThread");
+}
+
 void CmpiMBService::deliverIndication(const CmpiContext& context, const CmpiName& nameSpace,
                                       const CmpiInstance& indication) const {
     const CMPIBroker* broker = raw(broker_);

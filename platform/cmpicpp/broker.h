@@ -4,6 +4,7 @@
 #include "cmpicpp/name.h"
 #include "cmpicpp/object_path.h"
 
+#include <functional>
 #include <vector>
 
 namespace CmpiCpp {
@@ -16,6 +17,28 @@ struct CmpiBroker {
 /// The context of one request, valid until that request ends.
 struct CmpiContext {
     const void* handle = nullptr;
+};
+
+/// A copy of a request's context for an up-call after that request has ended, when the object manager hands
+/// over a context that no up-call may use: sfcb's for the clean-up at shutdown lacks the entries that its
+/// up-calls read. Detaching releases the copy in both object managers, so it serves one use.
+class CmpiKeptContext {
+public:
+    /// Throws CmpiStatus when the broker cannot copy the context.
+    CmpiKeptContext(CmpiBroker broker, const CmpiContext& context);
+    CmpiKeptContext(const CmpiKeptContext&) = delete;
+    CmpiKeptContext& operator=(const CmpiKeptContext&) = delete;
+
+    /// Releases a copy that was never used.
+    ~CmpiKeptContext();
+
+    /// Runs the work on this thread with the copy attached, and releases the copy. Throws CmpiStatus when the
+    /// copy is spent or cannot be attached, and passes on what the work throws.
+    void use(const std::function<void(const CmpiContext&)>& work);
+
+private:
+    CmpiBroker broker_;
+    const void* copy_;
 };
 
 /// Calls up into the object manager. Each call throws CmpiStatus when it fails.

@@ -69,8 +69,8 @@ public:
     virtual void mustPoll(const CmpiContext&) {}
     virtual void activateFilter(const CmpiContext& context) = 0;
     virtual void deActivateFilter(const CmpiContext&) {}
-    virtual void enableIndications() = 0;
-    virtual void disableIndications() = 0;
+    virtual void enableIndications(const CmpiContext& context) = 0;
+    virtual void disableIndications(const CmpiContext& context) = 0;
 };
 
 /// One layer of a provider. Its operations are called from several threads at once, and fail by throwing.
@@ -79,7 +79,8 @@ class CmpiProvider : public CmpiInstanceProvider,
                      public CmpiMethodProvider,
                      public CmpiIndicationProvider {
 public:
-    /// Runs once, when the object manager terminates, just before the provider is destroyed.
+    /// Runs once, when the object manager terminates, just before the provider is destroyed. No up-call may
+    /// use the context: sfcb makes it empty.
     virtual void cleanup(const CmpiContext&) {}
 };
 

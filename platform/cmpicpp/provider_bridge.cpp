@@ -197,8 +197,9 @@ struct CmpiProviderBridge::Slots {
     }
 
     template <auto operation>
-    static CMPIStatus switchIndications(CMPIIndicationMI* self, Context) {
-        return guard(self->hdl, [](const CmpiProviderBridge& bridge) { (*bridge.provider().*operation)(); });
+    static CMPIStatus switchIndications(CMPIIndicationMI* self, Context context) {
+        return guard(self->hdl,
+                     [&](const CmpiProviderBridge& bridge) { (*bridge.provider().*operation)({context}); });
     }
 };
 

@@ -14,6 +14,7 @@ using CmpiCpp::CmpiData;
 using CmpiCpp::CmpiDateTime;
 using CmpiCpp::CmpiInstance;
 using CmpiCpp::CmpiInstanceResult;
+using CmpiCpp::CmpiKeptContext;
 using CmpiCpp::CmpiMBService;
 using CmpiCpp::CmpiName;
 using CmpiCpp::CmpiObjectPath;

@@ -66,12 +66,12 @@ void ProviderDecorator::deActivateFilter(const CmpiContext& context) {
     around({"deActivateFilter"}, [&] { inner_->deActivateFilter(context); });
 }
 
-void ProviderDecorator::enableIndications() {
-    around({"enableIndications"}, [&] { inner_->enableIndications(); });
+void ProviderDecorator::enableIndications(const CmpiContext& context) {
+    around({"enableIndications"}, [&] { inner_->enableIndications(context); });
 }
 
-void ProviderDecorator::disableIndications() {
-    around({"disableIndications"}, [&] { inner_->disableIndications(); });
+void ProviderDecorator::disableIndications(const CmpiContext& context) {
+    around({"disableIndications"}, [&] { inner_->disableIndications(context); });
 }
 
 void ProviderDecorator::cleanup(const CmpiContext& context) {

@@ -40,8 +40,8 @@ public:
     void mustPoll(const CmpiContext& context) override;
     void activateFilter(const CmpiContext& context) override;
     void deActivateFilter(const CmpiContext& context) override;
-    void enableIndications() override;
-    void disableIndications() override;
+    void enableIndications(const CmpiContext& context) override;
+    void disableIndications(const CmpiContext& context) override;
     void cleanup(const CmpiContext& context) override;
 
 protected:

@@ -6,6 +6,11 @@
 #include "host/slot.h"
 
 #include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace ZOT::Host {
@@ -24,10 +29,100 @@ const Schema& schemaOf(const CMPIBroker* broker) {
     return callOf(broker).broker().dispatcher().schema();
 }
 
+// Threads. A copy of a context that prepareAttachThread made serves only a thread that it is attached to, and
+// lives until detachThread releases it.
+
+class KeptContexts {
+public:
+    CMPIContext* keep(const CMPIContext* context) {
+        auto copy = std::make_unique<Box<CMPIContext>>(contentOf(context));
+        const std::scoped_lock lock(mutex_);
+        attachedTo_.emplace(copy.get(), std::nullopt);
+        return copy.release();
+    }
+
+    void attach(const CMPIContext* copy) {
+        const std::scoped_lock lock(mutex_);
+        std::optional<std::thread::id>& thread = find(copy);
+        if (thread && *thread != std::this_thread::get_id()) {
+            throw Violation("attachThread takes a context that another thread has attached");
+        }
+        thread = std::this_thread::get_id();
+    }
+
+    void detach(const CMPIContext* copy) {
+        const std::scoped_lock lock(mutex_);
+        if (find(copy) != std::this_thread::get_id()) {
+            throw Violation("detachThread takes a context that this thread has not attached");
+        }
+        attachedTo_.erase(copy);
+        boxOf(copy).release();
+    }
+
+    std::size_t size() const {
+        const std::scoped_lock lock(mutex_);
+        return attachedTo_.size();
+    }
+
+    /// Whether the context is a copy that this thread may not use.
+    bool isDetachedCopy(const CMPIContext* context) const {
+        const std::scoped_lock lock(mutex_);
+        const auto kept = attachedTo_.find(context);
+        return kept != attachedTo_.end() && kept->second != std::this_thread::get_id();
+    }
+
+private:
+    std::optional<std::thread::id>& find(const CMPIContext* copy) {
+        const auto kept = attachedTo_.find(copy);
+        if (kept == attachedTo_.end()) {
+            throw Violation("the context is not one that prepareAttachThread made, or it has been detached");
+        }
+        return kept->second;
+    }
+
+    mutable std::mutex mutex_;
+    std::map<const CMPIContext*, std::optional<std::thread::id>> attachedTo_;
+};
+
+KeptContexts keptContexts;
+
+CMPIContext* prepareAttachThread(const CMPIBroker* broker, const CMPIContext* context) {
+    return slot(__func__, nullptr, [&] {
+        callOf(broker);
+        return keptContexts.keep(context);
+    });
+}
+
+CMPIStatus attachThread(const CMPIBroker* broker, const CMPIContext* context) {
+    return slot(__func__, [&] {
+        callOf(broker);
+        keptContexts.attach(context);
+    });
+}
+
+CMPIStatus detachThread(const CMPIBroker* broker, const CMPIContext* context) {
+    return slot(__func__, [&] {
+        callOf(broker);
+        keptContexts.detach(context);
+    });
+}
+
 // Up-calls.
 
+/// sfcb's up-calls read who asks from the context, and crash on one without: the context of its clean-ups at
+/// shutdown is new and empty.
+void requireUsable(const CMPIContext* context) {
+    if (find(contentOf(context), CMPIPrincipal) == nullptr) {
+        throw Violation("an up-call has a context without " + std::string(CMPIPrincipal) +
+                        ", which would crash sfcb");
+    }
+    if (keptContexts.isDetachedCopy(context)) {
+        throw Violation("an up-call has a kept context that is not attached to this thread");
+    }
+}
+
 Dispatcher& dispatcherOf(const CMPIBroker* broker, const CMPIContext* context) {
-    boxOf(context);
+    requireUsable(context);
     return callOf(broker).broker().dispatcher();
 }
 
@@ -38,7 +133,7 @@ PropertyList propertyListFrom(const char** properties) {
 CMPIStatus deliverIndication(const CMPIBroker* broker, const CMPIContext* context, const char* /*nameSpace*/,
                              const CMPIInstance* indication) {
     return slot(__func__, [&] {
-        boxOf(context);
+        requireUsable(context);
         Call& call = callOf(broker);
         const Class& declared = contentOf(indication).declaration();
         if (!declared.indication) {
@@ -154,7 +249,7 @@ CMPIBoolean classPathIsA(const CMPIBroker* broker, const CMPIObjectPath* path, c
 constexpr CMPIUnusedSlot unused = nullptr;
 
 // clang-format off
-CMPIBrokerFT services{0, CMPICurrentVersion, "zot-host", unused, unused, unused,
+CMPIBrokerFT services{0, CMPICurrentVersion, "zot-host", prepareAttachThread, attachThread, detachThread,
     deliverIndication, enumerateInstanceNames, getInstance, unused, unused, unused, unused,
     enumerateInstances, unused, unused, unused, unused,
     invokeMethod, unused, unused};
@@ -165,6 +260,10 @@ CMPIBrokerEncFT factories{CMPICurrentVersion,
 // clang-format on
 
 } // namespace
+
+std::size_t keptContextCount() {
+    return keptContexts.size();
+}
 
 Broker::Broker(Dispatcher& dispatcher, std::string provider)
     : handle_{this, &services, &factories, nullptr, nullptr}, dispatcher_(dispatcher),

@@ -3,15 +3,12 @@
 #include <exception>
 
 namespace ZOT::Host {
-namespace {
 
-Properties contextEntries(const std::string& nameSpace) {
+Properties requestContext(const std::string& nameSpace) {
     return {{CMPIInitNameSpace, {CMPI_string, nameSpace}},
             {CMPIPrincipal, {CMPI_string, "root"}},
             {CMPIInvocationFlags, {CMPI_uint32, std::uint64_t{CMPI_FLAG_DeepInheritance}}}};
 }
-
-} // namespace
 
 struct Call::Request {
     Request() : outer(std::exchange(threadsRequest_, this)) {}
@@ -43,8 +40,11 @@ Reply answer(const std::function<Results()>& request) {
 }
 
 Call::Call(const Broker& broker, const std::string& nameSpace, Due due)
+    : Call(broker, due, requestContext(nameSpace)) {}
+
+Call::Call(const Broker& broker, Due due, Properties contextEntries)
     : request_(*threadsRequest_), outer_(request_.innermost), broker_(broker), due_(due),
-      context_(make<CMPIContext>(contextEntries(nameSpace))), result_(make<CMPIResult>(this)) {
+      context_(make<CMPIContext>(std::move(contextEntries))), result_(make<CMPIResult>(this)) {
     for (const Call* waiting = outer_; waiting; waiting = waiting->outer_) {
         if (&waiting->broker_ == &broker && &outer_->broker_ != &broker) {
             throw Failure(CMPI_RC_ERR_FAILED, outer_->broker_.provider() + " calls back into " +

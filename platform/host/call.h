@@ -20,14 +20,21 @@ namespace ZOT::Host {
 /// with status 1 if any provider broke a rule, even in an up-call whose outcome was ignored.
 Reply answer(const std::function<Results()>& request);
 
+/// The entries of a request's context.
+Properties requestContext(const std::string& nameSpace);
+
 /// What a provider may return in a call.
 enum class Due { nothing, paths, instances, value };
 
 /// One call into a provider. The broker objects made meanwhile die with it.
 class Call {
 public:
-    /// Throws a Failure when the provider is itself waiting for the provider that asks for it.
+    /// With the context of a request in the namespace. Throws a Failure when the provider is itself waiting
+    /// for the provider that asks for it.
     Call(const Broker& broker, const std::string& nameSpace, Due due);
+
+    /// With a context of these entries.
+    Call(const Broker& broker, Due due, Properties contextEntries);
     ~Call();
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;

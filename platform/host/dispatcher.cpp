@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
 
 // The host has no query language, so a filter is an object without content.
 struct CMPISelectExp {};
@@ -50,9 +53,44 @@ std::vector<const Class*> indicationClasses(const Schema& schema, const Provider
     return classes;
 }
 
-void switchIndications(Provider& provider, const Class& served, bool on) {
+/// The interfaces for which a class is registered, in the order in which sfcb cleans them up.
+std::vector<Interface> interfacesOf(const Class& served) {
+    if (served.indication) {
+        return {Interface::indication};
+    }
+    std::vector<Interface> interfaces{Interface::instance};
+    if (served.association) {
+        interfaces.push_back(Interface::association);
+    }
+    if (served.methods) {
+        interfaces.push_back(Interface::method);
+    }
+    return interfaces;
+}
+
+/// sfcb's order at shutdown: registration by registration, each interface of a provider once. It turns
+/// indications off directly before their clean-up.
+struct CleanUpStep {
+    const Class* served;
+    Interface interface;
+};
+
+std::vector<CleanUpStep> sfcbShutdownOrder(const Schema& schema) {
+    std::vector<CleanUpStep> order;
+    std::set<std::pair<std::string_view, Interface>> cleaned;
+    for (const Class& served : schema.classes()) {
+        for (const Interface interface : interfacesOf(served)) {
+            if (!served.provider.empty() && cleaned.emplace(served.provider, interface).second) {
+                order.push_back({&served, interface});
+            }
+        }
+    }
+    return order;
+}
+
+void switchIndications(Provider& provider, const Class& served, bool on, const Properties& contextEntries) {
     CMPIIndicationMI* mi = provider.indicationMI(served);
-    Call call(provider.broker(), served.nameSpace, Due::nothing);
+    Call call(provider.broker(), Due::nothing, contextEntries);
     call.run(
         [&] { return (on ? mi->ft->enableIndications : mi->ft->disableIndications)(mi, call.context()); });
 }
@@ -102,18 +140,31 @@ void Dispatcher::subscribe(Provider& provider) {
     }
     if (!classes.empty()) {
         provider.broker().setSubscribed(true);
-        switchIndications(provider, *classes.front(), true);
+        switchIndications(provider, *classes.front(), true, requestContext(classes.front()->nameSpace));
     }
 }
 
 void Dispatcher::unsubscribe(Provider& provider) {
     provider.broker().setSubscribed(false);
     const std::vector<const Class*> classes = indicationClasses(schema_, provider);
-    for (const Class* served : classes) {
-        askAboutFilter(*served, &CMPIIndicationMIFT::deActivateFilter, firstOrLast);
+    if (classes.empty()) {
+        return;
     }
-    if (!classes.empty()) {
-        switchIndications(provider, *classes.front(), false);
+    const auto deActivate = [&] {
+        for (const Class* served : classes) {
+            askAboutFilter(*served, &CMPIIndicationMIFT::deActivateFilter, firstOrLast);
+        }
+    };
+    const auto turnOff = [&] {
+        switchIndications(provider, *classes.front(), false, requestContext(classes.front()->nameSpace));
+    };
+    // When the last subscription goes, sfcb turns indications off first, and OpenPegasus last.
+    if (style_ == Style::sfcb) {
+        turnOff();
+        deActivate();
+    } else {
+        deActivate();
+        turnOff();
     }
 }
 
@@ -156,21 +207,31 @@ Results Dispatcher::poll() {
 }
 
 Results Dispatcher::cleanUp(const CleanUp& what) {
+    const bool bySfcb = style_ == Style::sfcb && what.terminating;
+    // sfcb makes the context of a terminating clean-up new and empty.
+    const Properties context = bySfcb ? Properties{} : requestContext(std::string(defaultNameSpace));
+    const auto isChosen = [&](const Provider& provider) {
+        return what.provider.empty() || sameName(what.provider, provider.name());
+    };
     Attempts attempts;
+    if (bySfcb && !what.only) {
+        for (const CleanUpStep& step : sfcbShutdownOrder(schema_)) {
+            Provider& provider = providerOf(*step.served);
+            if (!isChosen(provider) || !provider.isMade(step.interface)) {
+                continue;
+            }
+            if (step.interface == Interface::indication) {
+                attempts.attempt([&] { switchIndications(provider, *step.served, false, context); });
+            }
+            attempts.attempt([&] { provider.cleanUp(step.interface, true, context); });
+        }
+    }
+    // Whatever is left, such as an interface made for a class that is not registered for it.
     for (Provider& provider : providers_) {
-        if (!what.provider.empty() && !sameName(what.provider, provider.name())) {
-            continue;
-        }
-        // sfcb begins its shutdown by turning indications off.
-        const std::vector<const Class*> indications = indicationClasses(schema_, provider);
-        if (style_ == Style::sfcb && what.terminating && !what.only && !indications.empty() &&
-            provider.isMade(Interface::indication)) {
-            attempts.attempt([&] { switchIndications(provider, *indications.front(), false); });
-        }
         for (const Interface interface :
              {Interface::instance, Interface::association, Interface::method, Interface::indication}) {
-            if (what.only.value_or(interface) == interface) {
-                attempts.attempt([&] { provider.cleanUp(interface, what.terminating); });
+            if (isChosen(provider) && what.only.value_or(interface) == interface) {
+                attempts.attempt([&] { provider.cleanUp(interface, what.terminating, context); });
             }
         }
     }

@@ -206,6 +206,7 @@ void readMember(Tokens& tokens, ClassDeclaration& declaration) {
     std::string name = tokens.name();
     if (tokens.skip("(")) {
         tokens.skipPast(";");
+        declaration.methods = true;
         return;
     }
     if (tokens.skip("[")) {

@@ -25,11 +25,13 @@ struct ClassDeclaration {
     std::string parent{};
     bool association = false;
     bool indication = false;
+    bool methods = false; ///< Whether it declares a method.
     std::vector<PropertyDeclaration> properties{};
 };
 
-/// The classes of a MOF file. Methods and most qualifiers mean nothing to the host and are skipped. A default
-/// may be a boolean, a number, a text without escapes, or an array of those.
+/// The classes of a MOF file. Of methods the host needs to know only whether a class declares any, and most
+/// qualifiers mean nothing to it. A default may be a boolean, a number, a text without escapes, or an array
+/// of those.
 std::vector<ClassDeclaration> readMof(const std::filesystem::path& file);
 
 /// A list of `Class : Parent` lines, each followed by indented `type Name`, `type Name key` or

@@ -100,6 +100,10 @@ std::size_t ObjectManager::liveObjects() {
     return Object::liveCount();
 }
 
+std::size_t ObjectManager::keptContexts() {
+    return keptContextCount();
+}
+
 std::size_t ObjectManager::takePeakObjects() {
     return Object::takePeakCount();
 }

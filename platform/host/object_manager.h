@@ -66,6 +66,9 @@ public:
     /// How many broker objects the process holds. Between requests these are unreleased clones.
     static std::size_t liveObjects();
 
+    /// How many of those are copies of contexts that providers keep for a later thread.
+    static std::size_t keptContexts();
+
     /// The most that it has held since this was last asked.
     static std::size_t takePeakObjects();
 

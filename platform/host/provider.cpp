@@ -105,14 +105,14 @@ bool Provider::isMade(Interface interface) {
     return made(interface).mi != nullptr;
 }
 
-void Provider::cleanUp(Interface interface, bool terminating) {
+void Provider::cleanUp(Interface interface, bool terminating, const Properties& contextEntries) {
     std::unique_lock lock(mutex_);
     void* mi = made(interface).mi;
     lock.unlock();
     if (mi == nullptr) {
         return;
     }
-    Call call(broker_, std::string(defaultNameSpace), Due::nothing);
+    Call call(broker_, Due::nothing, contextEntries);
     call.run([&] {
         const CMPIStatus status = entryPointsOf(interface).cleanUp(mi, call.context(), terminating);
         if (terminating || status.rc == CMPI_RC_OK) {

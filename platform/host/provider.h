@@ -31,9 +31,10 @@ public:
 
     bool isMade(Interface interface);
 
-    /// Cleans the interface up, if it was made, and throws the status as a Failure unless it is OK. The
-    /// interface is forgotten, unless the provider declines a clean-up that is not terminating.
-    void cleanUp(Interface interface, bool terminating);
+    /// Cleans the interface up, if it was made, with a context of these entries, and throws the status as a
+    /// Failure unless it is OK. The interface is forgotten, unless the provider declines a clean-up that is
+    /// not terminating.
+    void cleanUp(Interface interface, bool terminating, const Properties& contextEntries);
 
 private:
     struct Made {

@@ -71,6 +71,7 @@ void Schema::add(const std::string& nameSpace, const ClassDeclaration& declarati
     added.provider = provider;
     added.association |= declaration.association;
     added.indication |= declaration.indication;
+    added.methods = declaration.methods;
     for (const auto& [name, type, key, initial] : declaration.properties) {
         added.properties[name] = type;
         if (key && !added.hasKey(name)) {

@@ -24,6 +24,7 @@ struct Class {
     std::string provider{}; ///< Empty for a standard class.
     bool association = false;
     bool indication = false;
+    bool methods = false; ///< Whether it declares methods of its own, and so is registered for them.
     NameMap<CMPIType> properties{};
     std::vector<std::string> keys{};
     Properties defaults{}; ///< What newInstance fills in, in the order declared.

@@ -94,15 +94,36 @@ void ZOTBaseServerProvider::activateFilter(const CmpiContext& context) {
 }
 
 void ZOTBaseServerProvider::deActivateFilter(const CmpiContext& context) {
-    indicationsActive_.noteCall();
+    indicationsActive_.noteFilterGone();
     ensureInstances(context);
 }
 
-void ZOTBaseServerProvider::cleanup(const CmpiContext& context) {
-    if (indicationsActive_.isOnAtCleanup()) {
-        BaseServerIndication(logger(), providerNamespace)
-            .sendIndication(ServerEvent::providerStopped, "", {}, context);
+void ZOTBaseServerProvider::enableIndications(const CmpiContext& context) {
+    indicationsActive_.turnOn();
+    // sfcb's context names the subscriber, and OpenPegasus's no subscription, so the farewell reaches all.
+    const std::scoped_lock lock(farewellMutex_);
+    farewellContext_.reset();
+    try {
+        farewellContext_.emplace(ZOTUtil::getBroker(), context);
+    } catch (const CmpiStatus& status) {
+        logger().warn("cannot keep a context for the farewell: %s", status.str());
     }
+}
+
+void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
+    // sfcb makes the clean-up's context new and empty, and its up-calls crash on one.
+    const std::scoped_lock lock(farewellMutex_);
+    if (indicationsActive_.isOnAtCleanup()) {
+        if (farewellContext_) {
+            farewellContext_->use([&](const CmpiContext& kept) {
+                BaseServerIndication(logger(), providerNamespace)
+                    .sendIndication(ServerEvent::providerStopped, "", {}, kept);
+            });
+        } else {
+            logger().warn("cannot send the farewell: indications were never enabled");
+        }
+    }
+    farewellContext_.reset();
 }
 
 std::unique_lock<std::mutex> ZOTBaseServerProvider::beginRequest(const CmpiContext& context) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 namespace ZOT {
 
@@ -33,8 +34,8 @@ public:
     void mustPoll(const CmpiContext& context) override;
     void activateFilter(const CmpiContext& context) override;
     void deActivateFilter(const CmpiContext& context) override;
-    void enableIndications() override { indicationsActive_.turnOn(); }
-    void disableIndications() override { indicationsActive_.turnOff(); }
+    void enableIndications(const CmpiContext& context) override;
+    void disableIndications(const CmpiContext&) override { indicationsActive_.turnOff(); }
     void cleanup(const CmpiContext& context) override;
 
 private:
@@ -51,6 +52,10 @@ private:
     ServerInstanceFactory factory_;
 
     IndicationSwitch indicationsActive_;
+
+    /// Guards the context of the last enableIndications, which the farewell is sent with.
+    std::mutex farewellMutex_;
+    std::optional<CmpiKeptContext> farewellContext_;
     GroupStatus groupStatus_;
     TestEventQueue testEvents_;
 

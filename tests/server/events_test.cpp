@@ -90,6 +90,19 @@ TEST_P(Farewell, ComesOnlyAtATerminatingCleanUpWithASubscriber) {
     ok("unsubscribe");
     work();
     EXPECT_FALSE(saidFarewell()) << "indications were turned off before the shutdown";
+
+    subscribe();
+    ok("unsubscribe");
+    EXPECT_FALSE(saidFarewell()) << "the shutdown came straight after the last subscription went";
+}
+
+TEST_P(Farewell, GoesWithTheContextOfTheLastEnableIndications) {
+    subscribe();
+    subscribe();
+    EXPECT_EQ(Host::ObjectManager::keptContexts(), 1);
+    EXPECT_TRUE(saidFarewell());
+    EXPECT_EQ(Host::ObjectManager::keptContexts(), 0);
+    EXPECT_EQ(Host::ObjectManager::liveObjects(), 0);
 }
 
 TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {

@@ -195,7 +195,8 @@ TEST_P(BrokerFaults, AreReportedAndLeaveNoTrace) {
             EXPECT_THAT(outcome.log, Not(IsEmpty())) << answerOf(outcome.reply);
         }
         EXPECT_EQ(outcome.nextAnswers, sound.nextAnswers);
-        EXPECT_EQ(Host::ObjectManager::liveObjects(), 0U);
+        // A subscribed server keeps the context of enableIndications for its farewell.
+        EXPECT_EQ(Host::ObjectManager::liveObjects(), Host::ObjectManager::keptContexts());
 
         // None comes twice, and only the indication that was on its way may be lost.
         EXPECT_THAT(outcome.alerts, IsSubsetOf(sound.alerts));

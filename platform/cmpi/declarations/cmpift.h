@@ -14,9 +14,9 @@ struct CMPIBrokerFT {
     unsigned int brokerCapabilities;
     unsigned int brokerVersion;
     const char* brokerName;
-    CMPIUnusedSlot prepareAttachThread;
-    CMPIUnusedSlot attachThread;
-    CMPIUnusedSlot detachThread;
+    CMPIContext* (*prepareAttachThread)(const CMPIBroker*, const CMPIContext*);
+    CMPIStatus (*attachThread)(const CMPIBroker*, const CMPIContext*);
+    CMPIStatus (*detachThread)(const CMPIBroker*, const CMPIContext*);
     CMPIStatus (*deliverIndication)(const CMPIBroker*, const CMPIContext*, const char* nameSpace,
                                     const CMPIInstance*);
     CMPIEnumeration* (*enumerateInstanceNames)(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*,

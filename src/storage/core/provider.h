@@ -22,8 +22,8 @@ public:
                                const CmpiArgs& arguments) override;
 
     void activateFilter(const CmpiContext&) override { indicationsActive_ = true; }
-    void enableIndications() override { indicationsActive_ = true; }
-    void disableIndications() override { indicationsActive_ = false; }
+    void enableIndications(const CmpiContext&) override { indicationsActive_ = true; }
+    void disableIndications(const CmpiContext&) override { indicationsActive_ = false; }
 
 private:
     std::unique_lock<std::mutex> beginRequest(const CmpiContext& context) override;

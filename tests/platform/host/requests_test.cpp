@@ -1,4 +1,5 @@
 // How requests find their way to providers, and what becomes of the answers.
+#include "harness/machine.h"
 #include "host/watch.h"
 #include "stage.h"
 
@@ -10,6 +11,7 @@
 namespace ZOT::Testing {
 namespace {
 
+using Host::ObjectManager;
 using Host::Reply;
 using Host::Style;
 using testing::Contains;
@@ -221,8 +223,22 @@ TEST(Indications, AreDeliveredOnlyBetweenSubscribeAndUnsubscribe) {
     EXPECT_THAT(stage.host().run("call T_Fan Alert").indications, IsEmpty());
 }
 
-TEST(CleanUp, ComesOnceForEachInterfaceAndLetsTheProviderSayFarewell) {
-    Stage stage;
+TEST(Indications, GoAsEachObjectManagerUnsubscribes) {
+    for (const auto& [style, order] :
+         {std::pair(Style::sfcb, ElementsAre("Top disableIndications", "Top deActivateFilter",
+                                             "Base disableIndications", "Base deActivateFilter")),
+          std::pair(Style::pegasus, ElementsAre("Top deActivateFilter", "Top disableIndications",
+                                                "Base deActivateFilter", "Base disableIndications"))}) {
+        Stage stage(style);
+        stage.host().run("subscribe");
+        stage.takeCues();
+        stage.host().run("unsubscribe");
+        EXPECT_THAT(stage.takeCues(), order) << nameOf(style);
+    }
+}
+
+TEST(CleanUp, ComesOnceForEachInterface) {
+    Stage stage(Style::pegasus);
     stage.host().run("names CIM_Element");
     stage.host().run("subscribe");
     stage.takeCues();
@@ -247,22 +263,79 @@ TEST(CleanUp, ComesOnceForEachInterfaceAndLetsTheProviderSayFarewell) {
     EXPECT_THAT(stage.host().cleanUp().message, HasSubstr("nobody subscribes"));
 }
 
-TEST(CleanUp, AtShutdownSfcbTurnsIndicationsOffFirst) {
-    for (const auto& [style, first] : {std::pair(Style::sfcb, "Top disableIndications"),
-                                       std::pair(Style::pegasus, "Top cleanup Instance 1")}) {
-        Stage stage(style);
+TEST(CleanUp, AtShutdownSfcbWalksItsRegistrationsAndTurnsIndicationsOffJustBefore) {
+    const auto madeAll = [](Stage& stage) {
         stage.host().run("names CIM_Element");
+        stage.host().run("call T_Disk.Bay=1 Identify");
+        stage.host().run("call T_Rack Post");
+        stage.host().run(R"(references T_Fan.Name="f")");
         stage.host().run("subscribe");
-        stage.parts["Top cleanup Instance 1"] = [](const Scene& scene) { return alert(scene, "bye"); };
         stage.takeCues();
-        EXPECT_THAT(valuesOf(stage.host().cleanUp().indications, "Summary"), ElementsAre("\"bye\""));
-        EXPECT_EQ(stage.takeCues().at(0), first);
+    };
+    Stage sfcb;
+    madeAll(sfcb);
+    sfcb.host().cleanUp();
+    // Base's classes come first: T_Disk with its method, T_Cools, T_BaseAlert. Top has no class with
+    // methods, so its method interface goes last.
+    EXPECT_THAT(sfcb.takeCues(),
+                ElementsAre("Base cleanup Instance 1", "Base cleanup Method 1", "Base cleanup Association 1",
+                            "Base disableIndications", "Base cleanup Indication 1", "Top cleanup Instance 1",
+                            "Top cleanup Association 1", "Top disableIndications", "Top cleanup Indication 1",
+                            "Top cleanup Method 1"));
 
-        stage.host().run("names CIM_Element");
-        stage.takeCues();
-        stage.host().cleanUp();
-        EXPECT_THAT(stage.takeCues(), Not(Contains("Top disableIndications"))) << "nothing was subscribed";
+    Stage pegasus(Style::pegasus);
+    madeAll(pegasus);
+    pegasus.host().cleanUp();
+    EXPECT_THAT(pegasus.takeCues(), ElementsAre("Top cleanup Instance 1", "Top cleanup Association 1",
+                                                "Top cleanup Method 1", "Top cleanup Indication 1",
+                                                "Base cleanup Instance 1", "Base cleanup Association 1",
+                                                "Base cleanup Method 1", "Base cleanup Indication 1"));
+
+    Stage unsubscribed;
+    unsubscribed.host().run("names CIM_Element");
+    unsubscribed.takeCues();
+    unsubscribed.host().cleanUp();
+    EXPECT_THAT(unsubscribed.takeCues(), Not(Contains(HasSubstr("disableIndications"))));
+}
+
+/// Under sfcb the context of a clean-up at shutdown serves no up-call; a copy of an earlier one does,
+/// attached.
+TEST(CleanUp, UnderSfcbTakesItsFarewellWithAKeptContext) {
+    for (const Style style : {Style::sfcb, Style::pegasus}) {
+        Stage stage(style);
+        stage.host().run("subscribe");
+        stage.parts["Base cleanup Indication 1"] = [](const Scene& scene) { return alert(scene, "bye"); };
+        const Reply withOwnContext = stage.host().cleanUp();
+        if (style == Style::sfcb) {
+            EXPECT_EQ(withOwnContext.status, CMPI_RC_ERR_FAILED);
+            EXPECT_THAT(withOwnContext.message, HasSubstr("context without CMPIPrincipal"));
+        } else {
+            EXPECT_THAT(valuesOf(withOwnContext.indications, "Summary"), ElementsAre("\"bye\""));
+        }
     }
+
+    Stage stage;
+    const CMPIContext* kept = nullptr;
+    stage.parts["Base enableIndications"] = [&](const Scene& scene) {
+        kept = scene.broker->bft->prepareAttachThread(scene.broker, scene.context);
+        return success;
+    };
+    stage.host().run("subscribe");
+    EXPECT_EQ(ObjectManager::keptContexts(), 1);
+
+    stage.parts["Base cleanup Indication 1"] = [&](const Scene& scene) {
+        const Scene later{scene.broker, kept};
+        EXPECT_EQ(later.deliver(later.newInstance("T_BaseAlert")).rc, CMPI_RC_ERR_INVALID_PARAMETER)
+            << "not attached";
+        EXPECT_EQ(scene.broker->bft->attachThread(scene.broker, kept).rc, CMPI_RC_OK);
+        alert(later, "bye");
+        return scene.broker->bft->detachThread(scene.broker, kept);
+    };
+    const Reply reply = stage.host().cleanUp();
+    EXPECT_THAT(reply.message, HasSubstr("not attached to this thread"));
+    EXPECT_THAT(valuesOf(reply.indications, "Summary"), ElementsAre("\"bye\""));
+    EXPECT_EQ(ObjectManager::keptContexts(), 0);
+    EXPECT_EQ(ObjectManager::liveObjects(), 0);
 }
 
 TEST(Poll, TriesBothProvidersAndAnswersWithTheFirstFailure) {
