@@ -153,20 +153,4 @@ CPLDFirmwareVersions ComputerSystemMRADataObject::getCPLDFirmwareVersion() const
     return {record_->cpldFirmwareVersions, record_->rzChassisCpld};
 }
 
-void ComputerSystemMRADataObject::setHostOSCaption(std::string caption) {
-    hostOSCaption_ = std::move(caption);
-}
-
-void ComputerSystemMRADataObject::setLastBootUpTime(std::int64_t secondsSinceEpoch) {
-    lastBootUpTime_ = secondsSinceEpoch;
-}
-
-std::optional<std::string> ComputerSystemMRADataObject::getHostOSCaption() const {
-    return hostOSCaption_.empty() ? std::nullopt : std::optional(hostOSCaption_);
-}
-
-std::optional<std::int64_t> ComputerSystemMRADataObject::getLastBootUpTime() const {
-    return lastBootUpTime_ == 0 ? std::nullopt : std::optional(lastBootUpTime_);
-}
-
 } // namespace ZOT

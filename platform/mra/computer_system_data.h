@@ -79,18 +79,10 @@ public:
     const std::vector<std::string>& getPostErrorMessages() const;
     CPLDFirmwareVersions getCPLDFirmwareVersion() const;
 
-    /// The hardware does not know these two. An empty caption and a time of 0 count as not delivered.
-    void setHostOSCaption(std::string caption);
-    void setLastBootUpTime(std::int64_t secondsSinceEpoch);
-    std::optional<std::string> getHostOSCaption() const;
-    std::optional<std::int64_t> getLastBootUpTime() const;
-
 private:
     friend class ComputerSystemMRA;
 
     std::shared_ptr<const Inventory::Server> record_;
-    std::string hostOSCaption_;
-    std::int64_t lastBootUpTime_ = 0;
 };
 
 } // namespace ZOT

@@ -37,14 +37,26 @@ std::optional<std::int64_t> HypervisorIdentity::bootTime() const {
     return started->getTimeT();
 }
 
-HypervisorIdentity lookupHypervisorIdentity(const Logger& logger, const CmpiContext& context) {
-    try {
-        return findRunningImage(logger, context);
-    } catch (...) {
-        logger.warn("could not look up the hypervisor's name and boot time: %s",
-                    CmpiCpp::currentStatus().str());
-        return {};
+void HypervisorRecord::lookUp(const CmpiContext& context) {
+    if (!identity().caption.empty()) {
+        return;
     }
+    try {
+        HypervisorIdentity found = findRunningImage(logger_, context);
+        const std::scoped_lock lock(mutex_);
+        identity_ = std::move(found);
+    } catch (...) {
+        if (!failureLogged_.exchange(true)) {
+            logger_.warn("could not look up the hypervisor's name and boot time, and will try again at each "
+                         "poll: %s",
+                         CmpiCpp::currentStatus().str());
+        }
+    }
+}
+
+HypervisorIdentity HypervisorRecord::identity() const {
+    const std::scoped_lock lock(mutex_);
+    return identity_;
 }
 
 } // namespace ZOT

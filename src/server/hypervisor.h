@@ -3,9 +3,12 @@
 #include "common/cim.h"
 #include "common/logger.h"
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace ZOT {
 
@@ -18,7 +21,26 @@ struct HypervisorIdentity {
     std::optional<std::int64_t> bootTime() const;
 };
 
-/// Asks the object manager. A failure gives the empty identity: the server is published all the same.
-HypervisorIdentity lookupHypervisorIdentity(const Logger& logger, const CmpiContext& context);
+/// What the provider knows of the running image, which it asks the object manager for. Any thread may read
+/// it.
+///
+/// The look-up fails where the object manager has no such class, and in OpenPegasus out of process while it
+/// starts, when a restored subscription is the provider's first call. So it is tried again until the image is
+/// known; meanwhile the server is published without it.
+class HypervisorRecord {
+public:
+    explicit HypervisorRecord(Logger logger) : logger_(std::move(logger)) {}
+
+    /// Asks the object manager unless the image is known. Only the first failure is logged.
+    void lookUp(const CmpiContext& context);
+
+    HypervisorIdentity identity() const;
+
+private:
+    Logger logger_;
+    std::atomic<bool> failureLogged_ = false;
+    mutable std::mutex mutex_; ///< Guards the identity.
+    HypervisorIdentity identity_;
+};
 
 } // namespace ZOT

@@ -61,9 +61,7 @@ void makeCPLDFirmware(ManagedInstances& made, const ComputerSystemMRADataObject&
 
 void ServerInstanceFactory::populate(const CmpiContext& context, MemberStore& store) {
     logger_.info("_cmpiManagedInstanceFactory");
-    if (bootReport_.hypervisor.caption.empty()) {
-        bootReport_.hypervisor = lookupHypervisorIdentity(logger_, context);
-    }
+    hypervisor_->lookUp(context);
     constexpr const char* noObjects = "_cmpiManagedInstanceFactory failed to create objects!";
     ManagedInstances made(logger_, providerNamespace);
     if (const auto data = readComputerSystem()) {
@@ -95,9 +93,13 @@ std::optional<ComputerSystemMRADataObject> ServerInstanceFactory::readComputerSy
         logger_.error("failed to _computerSystemMRA::getFirstData()");
         return std::nullopt;
     }
-    data->setLastBootUpTime(bootReport_.hypervisor.bootTime().value_or(0));
-    data->setHostOSCaption(bootReport_.hypervisor.caption);
     return data;
+}
+
+BootReport ServerInstanceFactory::bootReport() const {
+    BootReport report = bootReport_;
+    report.hypervisor = hypervisor_->identity();
+    return report;
 }
 
 void ServerInstanceFactory::readBootReport(const ComputerSystemMRADataObject& data) {
@@ -112,7 +114,7 @@ void ServerInstanceFactory::readBootReport(const ComputerSystemMRADataObject& da
 
 void ServerInstanceFactory::makeServer(ManagedInstances& made, const ComputerSystemMRADataObject& data) {
     const auto& system = made.make<ZOT_ComputerSystem>(data, *computerSystemMRA_);
-    const auto& operatingSystem = made.make<ZOT_OperatingSystem>(data);
+    const auto& operatingSystem = made.make<ZOT_OperatingSystem>(data, hypervisor_);
     made.make<ZOT_RunningOS>(operatingSystem, system);
     made.make<ZOT_InstalledOS>(operatingSystem, system);
     if (data.get_isStormkite()) {

@@ -5,6 +5,7 @@
 #include "mra/computer_system.h"
 #include "server/boot_report.h"
 #include "server/computer_system.h"
+#include "server/hypervisor.h"
 
 #include <memory>
 #include <optional>
@@ -14,12 +15,16 @@ namespace ZOT {
 /// Makes all of the server's objects. It owns the data source that they go on using, and takes no lock.
 class ServerInstanceFactory {
 public:
-    explicit ServerInstanceFactory(const Logger& logger) : logger_(logger) {}
+    explicit ServerInstanceFactory(const Logger& logger)
+        : logger_(logger), hypervisor_(std::make_shared<HypervisorRecord>(logger)) {}
 
     /// Fills an empty store, and leaves it empty when it throws, so that the next request tries again.
     void populate(const CmpiContext& context, MemberStore& store);
 
-    const BootReport& bootReport() const { return bootReport_; }
+    /// Asks for the hypervisor's image again, unless it is known.
+    void lookUpHypervisor(const CmpiContext& context) { hypervisor_->lookUp(context); }
+
+    BootReport bootReport() const;
 
 private:
     std::optional<ComputerSystemMRADataObject> readComputerSystem();
@@ -31,6 +36,8 @@ private:
 
     const Logger& logger_;
     std::unique_ptr<ComputerSystemMRA> computerSystemMRA_;
+    /// Shared with the operating system, which shows what is known of the image at each request.
+    std::shared_ptr<HypervisorRecord> hypervisor_;
     BootReport bootReport_;
 };
 

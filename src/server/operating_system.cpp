@@ -21,8 +21,10 @@ constexpr auto osTypes = makeTable<OSType>({
 } // namespace
 
 ZOT_OperatingSystem::ZOT_OperatingSystem(const Logger& logger, std::string_view nameSpace,
-                                         ComputerSystemMRADataObject data)
-    : CmpiManagedInstance(logger, nameSpace, className), data_(std::move(data)) {}
+                                         ComputerSystemMRADataObject data,
+                                         std::shared_ptr<const HypervisorRecord> hypervisor)
+    : CmpiManagedInstance(logger, nameSpace, className), data_(std::move(data)),
+      hypervisor_(std::move(hypervisor)) {}
 
 CmpiObjectPath ZOT_OperatingSystem::getPath() const {
     return makePath({{"CreationClassName", className},
@@ -47,8 +49,9 @@ CmpiInstance ZOT_OperatingSystem::getInstance() const {
     addOkOperationalStatus(instance, "Operating System is operating properly");
     addIfDelivered(instance, "Description", data_.getHostOSDescription());
     addIfDelivered(instance, "Version", data_.getHostOSVersion());
-    addIfDelivered(instance, "Caption", data_.getHostOSCaption());
-    if (const auto bootTime = data_.getLastBootUpTime()) {
+    const HypervisorIdentity image = hypervisor_->identity();
+    addUnlessEmpty(instance, "Caption", image.caption);
+    if (const auto bootTime = image.bootTime()) {
         instance.addProperty("LastBootUpTime", CmpiCpp::makeCmpiDateTime(*bootTime));
     }
     addIfDelivered(instance, "OtherTypeDescription", data_.getOtherTypeDescription());

@@ -3,8 +3,10 @@
 #include "common/association.h"
 #include "mra/computer_system_data.h"
 #include "server/computer_system.h"
+#include "server/hypervisor.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace ZOT {
@@ -13,13 +15,15 @@ class ZOT_OperatingSystem final : public CmpiManagedInstance {
 public:
     static constexpr std::string_view className = "ZOT_OperatingSystem";
 
-    ZOT_OperatingSystem(const Logger& logger, std::string_view nameSpace, ComputerSystemMRADataObject data);
+    ZOT_OperatingSystem(const Logger& logger, std::string_view nameSpace, ComputerSystemMRADataObject data,
+                        std::shared_ptr<const HypervisorRecord> hypervisor);
 
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
 
 private:
     ComputerSystemMRADataObject data_;
+    std::shared_ptr<const HypervisorRecord> hypervisor_;
 };
 
 class ZOT_RunningOS final : public CmpiManagedInstanceAssociation {

@@ -145,7 +145,12 @@ std::unique_lock<std::mutex> ZOTBaseServerProvider::ensureInstances(const CmpiCo
 }
 
 BootReport ZOTBaseServerProvider::bootReport(const CmpiContext& context) {
-    const std::unique_lock lock = ensureInstances(context);
+    const std::scoped_lock lock(populationMutex_);
+    if (instanceCollection().size() == 0) {
+        factory_.populate(context, instanceCollection());
+    } else {
+        factory_.lookUpHypervisor(context);
+    }
     return factory_.bootReport();
 }
 

@@ -43,6 +43,7 @@ private:
 
     /// Fills the store if it is empty. The caller may keep the lock that this took.
     std::unique_lock<std::mutex> ensureInstances(const CmpiContext& context);
+    /// Fills the store if it is empty, or else asks for the hypervisor's image if that is still unknown.
     BootReport bootReport(const CmpiContext& context);
     void setHostNameInMP() const;
     void _backgroundWorker(const CmpiContext& context);

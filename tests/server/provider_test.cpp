@@ -105,6 +105,35 @@ TEST_F(Server, AFailedHypervisorLookUpCostsOnlyTheCaptionAndTheBootTime) {
     EXPECT_EQ(valueOf(instance, "LastBootUpTime"), "absent");
 }
 
+/// As in OpenPegasus out of process, where a restored subscription is the provider's first call and an
+/// up-call made in it fails.
+TEST_F(Server, LooksTheHypervisorUpAgainAtEachPollUntilItIsFound) {
+    LogCapture log;
+    int lookUps = 0;
+    bool failing = true;
+    host().setHook([&](std::string_view slot) {
+        if (slot != "enumerateInstances") {
+            return CMPI_RC_OK;
+        }
+        ++lookUps;
+        return failing ? CMPI_RC_ERROR_SYSTEM : CMPI_RC_OK;
+    });
+    EXPECT_EQ(valueOf(only("ZOT_OperatingSystem"), "Caption"), "absent");
+    work();
+    work();
+    EXPECT_EQ(lookUps, 3);
+    EXPECT_THAT(log.takeMessages(), ElementsAre(HasSubstr("could not look up the hypervisor")));
+
+    failing = false;
+    work();
+    const Host::Instance found = only("ZOT_OperatingSystem");
+    EXPECT_EQ(valueOf(found, "Caption"), R"("Hypervisor 7.0 build 1042")");
+    EXPECT_EQ(valueOf(found, "LastBootUpTime"), "20261201063000.000000+000");
+    work();
+    EXPECT_EQ(lookUps, 4) << "nothing more is asked once the image is known";
+    EXPECT_THAT(log.takeMessages(), IsEmpty());
+}
+
 TEST_F(Server, ShowsTheWorstPostedStatus) {
     const Lines initial = describe(only("ZOT_ComputerSystem"));
     EXPECT_THAT(Lines(initial.end() - 6, initial.end()),
