@@ -73,7 +73,7 @@ private:
     Schema schema_;
     Style style_;
     Hook hook_;
-    Hypervisor hypervisor_;
+    Hypervisor hypervisor_{schema_};
     std::deque<Provider> providers_; ///< In the order in which they are polled and cleaned up.
 };
 

@@ -9,16 +9,20 @@
 namespace ZOT::Host {
 namespace {
 
-Instance instanceOf(const Inventory::HypervisorImage& image, std::size_t index) {
-    const Property key{"InstanceID", {CMPI_string, "image:" + std::to_string(index)}};
-    Instance instance{{"", std::string(hypervisorNameSpace), std::string(hypervisorClassName), {key}}, {key}};
+/// Made as a provider makes it with newInstance, so the defaults come after what is set.
+Instance instanceOf(const Schema& schema, const Inventory::HypervisorImage& image, std::size_t index) {
+    const Value key{CMPI_string, "image:" + std::to_string(index)};
+    Draft draft(schema, Path{.nameSpace = std::string(hypervisorNameSpace),
+                             .className = std::string(hypervisorClassName),
+                             .keys = {{"InstanceID", key}}});
+    draft.setProperty("InstanceID", key);
     if (image.elementName) {
-        set(instance.properties, "ElementName", {CMPI_string, *image.elementName});
+        draft.setProperty("ElementName", {CMPI_string, *image.elementName});
     }
     if (image.lastStartTime) {
-        set(instance.properties, "LastStartTime", {CMPI_dateTime, *image.lastStartTime});
+        draft.setProperty("LastStartTime", {CMPI_dateTime, *image.lastStartTime});
     }
-    return instance;
+    return draft.finished();
 }
 
 } // namespace
@@ -38,7 +42,7 @@ Results Hypervisor::instances(const PropertyList& properties) {
     }
     Results results;
     for (const Inventory::HypervisorImage& image : machine->hypervisorImages) {
-        results.instances.push_back(instanceOf(image, results.instances.size()));
+        results.instances.push_back(instanceOf(*schema_, image, results.instances.size()));
         if (properties) {
             applyPropertyList(results.instances.back(), *properties);
         }

@@ -1,5 +1,6 @@
 #include "host/mof.h"
 
+#include "host/date_time.h"
 #include "host/number_types.h"
 #include "host/text.h"
 
@@ -126,17 +127,18 @@ private:
     std::size_t at_ = 0;
 };
 
-/// A boolean, a number or a quoted text without escapes, as the type wants it.
+/// A boolean, a number, or a quoted text or date-time without escapes, as the type wants it.
 std::optional<Value> parseLiteral(std::string_view text, CMPIType type) {
     if (type == CMPI_boolean) {
         const bool known = sameName(text, "true") || sameName(text, "false");
         return known ? std::optional(Value{type, sameName(text, "true")}) : std::nullopt;
     }
-    if (type == CMPI_string) {
+    if (type == CMPI_string || type == CMPI_dateTime) {
         const bool plain =
             text.size() >= 2 && text.front() == '"' && text.find_first_of("\\\"", 1) == text.size() - 1;
-        return plain ? std::optional(Value{type, std::string(text.substr(1, text.size() - 2))})
-                     : std::nullopt;
+        const std::string_view inner = plain ? text.substr(1, text.size() - 2) : std::string_view();
+        const bool valid = plain && (type == CMPI_string || parseDateTime(inner));
+        return valid ? std::optional(Value{type, std::string(inner)}) : std::nullopt;
     }
     Value number{type};
     visitNumberType(type, [&]<class Member, class Content>(Member, Content) {

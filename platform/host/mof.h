@@ -30,12 +30,12 @@ struct ClassDeclaration {
 };
 
 /// The classes of a MOF file. Of methods the host needs to know only whether a class declares any, and most
-/// qualifiers mean nothing to it. A default may be a boolean, a number, a text without escapes, or an array
-/// of those.
+/// qualifiers mean nothing to it. A default may be a boolean, a number, a text or date-time without escapes,
+/// or an array of those.
 std::vector<ClassDeclaration> readMof(const std::filesystem::path& file);
 
 /// A list of `Class : Parent` lines, each followed by indented `type Name`, `type Name key` or
-/// `type Name = default` lines; a default here is a boolean, a number or a text without blanks.
+/// `type Name = default` lines; a default here is a boolean, a number, or a text or date-time without blanks.
 std::vector<ClassDeclaration> readClassList(const std::filesystem::path& file);
 
 struct TableRow {

@@ -176,11 +176,13 @@ TEST_F(ServerClasses, ALargeServerHasAChassisAndAProductForEachBlade) {
         string SerialNumber = "KV24B0009"
         string ProductID = "B40-01"
         string Model = "A2"
-        uint16 ChassisPackageType = 28)");
+        uint16 ChassisPackageType = 28
+        uint16 RemovalConditions = 2)");
     expectInstance(chassis.at(2),
                    R"(ZOT_ComputerSystemChassis.CreationClassName="ZOT_ComputerSystemChassis")", R"(
         string ElementName = "ZOT_ComputerSystemChassis"
-        string Description = "ZOT_ComputerSystemChassis")");
+        string Description = "ZOT_ComputerSystemChassis"
+        uint16 RemovalConditions = 2)");
 
     const auto products = instances("ZOT_ServerProduct");
     expectInstance(
@@ -229,7 +231,8 @@ TEST_F(ServerClasses, ProviderIdentity) {
         string[] StatusDescriptions = {"ZOT is installed properly"}
         uint16[] TargetOSTypes = {39}
         string[] IdentityInfoValue = {"KVX:zot-limited", "System Management"}
-        string[] IdentityInfoType = {"CIM:SoftwareFamily", "KVX:SoftwareCategory"})");
+        string[] IdentityInfoType = {"CIM:SoftwareFamily", "KVX:SoftwareCategory"}
+        boolean IsLargeBuildNumber = false)");
 }
 
 TEST_F(ServerClasses, SystemFirmware) {
@@ -258,7 +261,8 @@ TEST_F(ServerClasses, SystemFirmware) {
         uint16 MinorVersion = 14
         string[] IdentityInfoValue = {"KVX:R240-ROM"}
         string[] IdentityInfoType = {"CIM:SoftwareFamily"}
-        datetime ReleaseDate = 20260819000000.000000+000)x");
+        datetime ReleaseDate = 20260819000000.000000+000
+        boolean IsLargeBuildNumber = false)x");
     expectInstance(firmware.at(1), R"(ZOT_SystemFirmware.InstanceID="KVX:ZOT_SystemFirmware:2")", R"(
         string InstanceID = "KVX:ZOT_SystemFirmware:2"
         uint16 HealthState = 5
@@ -267,7 +271,8 @@ TEST_F(ServerClasses, SystemFirmware) {
         uint16[] Classifications = {11}
         string[] ClassificationDescriptions = {"System Firmware"}
         uint16[] OperationalStatus = {2}
-        string[] StatusDescriptions = {"System Firmware Status: OK"})");
+        string[] StatusDescriptions = {"System Firmware Status: OK"}
+        boolean IsLargeBuildNumber = false)");
     EXPECT_THAT(valuesOf(firmware, "MajorVersion"), ElementsAre("2", "absent", "absent", "absent"));
     // The unknown boot indicator leaves one unset element each, and sfcb drops it.
     EXPECT_THAT(valuesOf(firmware, "Classifications"), ElementsAre("{10}", "{11}", "{11}", "{}"));
@@ -293,7 +298,8 @@ TEST_F(ServerClasses, ProgrammableLogicFirmware) {
         boolean IsEntity = true
         string Manufacturer = "Korvane Vistal Company"
         uint16[] Classifications = {10}
-        string[] ClassificationDescriptions = {"System Programmable Logic Device CPLD Firmware"})x");
+        string[] ClassificationDescriptions = {"System Programmable Logic Device CPLD Firmware"}
+        boolean IsLargeBuildNumber = false)x");
 
     restartWith({{"server", {{"rz_chassis_cpld", true}, {"cpld_firmware_versions", {"0x1C", "0x07"}}}}});
     expectAmongProperties(instances("ZOT_CPLDFirmware").at(1), R"(

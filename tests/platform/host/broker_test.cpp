@@ -297,5 +297,18 @@ TEST(Broker, ServesTheHypervisorsImagesToUpCalls) {
                 ElementsAre("\"B\""));
 }
 
+TEST(Broker, GivesTheHypervisorsImagesTheDefaultsOfTheirClass) {
+    Stage stage;
+    stage.writeInventory(
+        R"({"hypervisor_images": [{"element_name": "A", "last_start_time": "20260302081500.000000+000"}]})");
+    const Reply reply = stage.host().run("instances root/cimv2:VMware_HypervisorSoftwareIdentity");
+    ASSERT_EQ(reply.instances.size(), 1) << reply.message;
+    // As newInstance would have them: after what is set, the inherited default, then the class's own.
+    EXPECT_THAT(describe(reply.instances[0]),
+                ElementsAre(R"(string InstanceID = "image:0")", R"(string ElementName = "A")",
+                            "datetime LastStartTime = 20260302081500.000000+000", "boolean IsEntity = false",
+                            "datetime RefreshInterval = 00000000003000.000000:000"));
+}
+
 } // namespace
 } // namespace ZOT::Testing

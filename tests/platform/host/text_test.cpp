@@ -122,6 +122,7 @@ TEST(Schema, SaysWhereItIsBroken) {
         {"class A { uint16 B = x; };", "a.mof:1: expected a default of type uint16, not x"},
         {"class A { uint8 B[] = {1, 256}; };", "a.mof:1: expected a default of type uint8, not 256"},
         {R"(class A { string B = "a\"b"; };)", "expected a default of type string"},
+        {R"(class A { datetime B = "20240230000000.000000+000"; };)", "expected a default of type datetime"},
     };
     for (const auto& [mof, message] : cases) {
         writeFile(sandbox.directory() / "a.mof", mof);

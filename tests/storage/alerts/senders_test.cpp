@@ -325,7 +325,8 @@ TEST_F(Senders, NumberTheirHeartbeats) {
         EXPECT_EQ(beat.at("Summary").string(),
                   "Storage provider heartbeat #" + beat.at("IndicationIdentifier").string());
         // Ten slots, the first "-1" and the rest unset; sfcb drops the unset ones.
-        EXPECT_THAT(ownProperties(beat), ElementsAre("...", R"(string[] IndicationOIDs = {"-1"})"));
+        EXPECT_THAT(ownProperties(beat), ElementsAre("...", R"(string[] IndicationOIDs = {"-1"})",
+                                                     "uint16 AlertingElementFormat = 0"));
     }
     EXPECT_NE(valueOf(beats[0], "Summary"), valueOf(beats[1], "Summary"));
     EXPECT_THAT(traps(), IsEmpty());

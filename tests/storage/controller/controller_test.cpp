@@ -153,6 +153,7 @@ TEST_F(Controller, DriverAndFirmware) {
         string InstanceID = "KVX:ZOT_TASoftwareIdentityDriver:1"
         string[] IdentityInfoType = {"CIM:SoftwareFamily", "KVX:SoftwareCategory"}
         string[] IdentityInfoValue = {"KVX:Trove Array Controller Driver.", "AcmeRAID 9000"}
+        boolean IsLargeBuildNumber = false
         boolean IsEntity = false)");
     expectInstance(only("ZOT_TAFirmware"), R"(
         root/kvx:ZOT_TAFirmware.InstanceID="KVX:ZOT_TAFirmware-1"
@@ -173,7 +174,8 @@ TEST_F(Controller, DriverAndFirmware) {
         string ElementName = "RAID 9000"
         string[] TargetTypes = {"RAID 9000"}
         string[] IdentityInfoType = {"CIM:SoftwareFamily", "KVX:SoftwareCategory"}
-        string[] IdentityInfoValue = {"KVX:RAID 9000", "Storage Controller"})");
+        string[] IdentityInfoValue = {"KVX:RAID 9000", "Storage Controller"}
+        boolean IsLargeBuildNumber = false)");
 }
 
 TEST_F(Controller, License) {
@@ -193,6 +195,7 @@ TEST_F(Controller, License) {
         string[] IdentityInfoValue = {"KVX:Value"}
         string[] IdentityInfoType = {"CIM:SoftwareFamilyType"}
         uint16 LicenseType = 7
+        boolean IsLargeBuildNumber = false
         boolean IsEntity = false)");
 }
 

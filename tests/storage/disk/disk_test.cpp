@@ -185,7 +185,8 @@ TEST_F(Disk, FirmwareOfDiskAndCarrier) {
         <version>
         string[] TargetTypes = {"SAS 1200"}
         string[] IdentityInfoType = {"CIM:SoftwareFamily", "KVX:SoftwareCategory"}
-        string[] IdentityInfoValue = {"KVX:SAS 1200", "Storage Device"})";
+        string[] IdentityInfoValue = {"KVX:SAS 1200", "Storage Device"}
+        boolean IsLargeBuildNumber = false)";
     const auto expectFirmware = [&](const char* className, const char* title, const char* version) {
         const std::string named = replaced(replaced(pattern, "<class>", className), "<title>", title);
         expectProperties(only(className), replaced(named, "<version>", version));

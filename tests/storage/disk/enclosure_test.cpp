@@ -61,7 +61,8 @@ TEST_F(Enclosure, ProcessorAndFirmware) {
         string ElementName = "Backplane 8"
         string[] TargetTypes = {"Backplane 8"}
         string[] IdentityInfoType = {"CIM:SoftwareFamily", "KVX:SoftwareCategory"}
-        string[] IdentityInfoValue = {"KVX:Backplane 8", "Storage Device"})");
+        string[] IdentityInfoValue = {"KVX:Backplane 8", "Storage Device"}
+        boolean IsLargeBuildNumber = false)");
 }
 
 TEST_F(Enclosure, CageAndLocation) {

@@ -79,6 +79,7 @@ TEST_F(Views, ControllerFirmwareAndBattery) {
         string Name = "Trove Array Controller KVTA2 Firmware"
         string VersionString = "4.12"
         string Manufacturer = "Acme"
+        boolean IsLargeBuildNumber = false
         boolean IsEntity = false)");
     EXPECT_EQ(summaryOf(instances(firmwareView).at(0), {"VersionString", "Manufacturer"}), "absent | absent");
     expectProperties(only(batteryView), keys("KVVC_TABattery", "Battery on KVTA2") + R"(
