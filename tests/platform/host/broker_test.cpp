@@ -134,6 +134,15 @@ TEST(Broker, FailsTheRequestOfAProviderThatBreaksARuleAndIgnoresTheStatus) {
              setText(disk, "Name", "D");
              s.give(disk);
          }},
+        {"T_Disk.Name is not also set as an equal property",
+         [](const Scene& s) {
+             const char* wanted[] = {"Caption", nullptr};
+             const char* keys[] = {"Name", nullptr};
+             CMPIInstance* disk = s.broker->eft->newInstance(s.broker, s.newPath("T_Disk", "d"), nullptr);
+             disk->ft->setPropertyFilter(disk, wanted, keys);
+             setText(disk, "Name", "D");
+             s.give(disk);
+         }},
         {"T_Disk.Name is missing from the keys",
          [](const Scene& s) {
              const char* none = nullptr;
@@ -179,7 +188,8 @@ TEST(Broker, TakesAGivenPathAndFiltersPropertiesBeforeAndAfter) {
         scene.give(disk);
     });
     ASSERT_THAT(pathsOf(reply), ElementsAre(R"(root/kvx:T_Disk.Name="d")"));
-    EXPECT_THAT(describe(reply.instances[0]), ElementsAre("sint32 Offset = 1", "uint8 Bay = 2"));
+    // A key that the filter leaves out stays in the path alone.
+    EXPECT_THAT(describe(reply.instances[0]), ElementsAre("sint32 Offset = 1"));
 }
 
 TEST(Broker, HandsPathsOverInAwkwardForms) {
