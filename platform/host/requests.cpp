@@ -57,6 +57,11 @@ private:
     std::vector<const char*> pointers_;
 };
 
+/// sfcb hands an empty property list to the provider as none at all, so the client gets every property.
+PropertyList asHanded(Style style, const PropertyList& properties) {
+    return style == Style::sfcb && properties && properties->empty() ? std::nullopt : properties;
+}
+
 const char* orNull(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
 }
@@ -152,33 +157,35 @@ Results Dispatcher::names(const Path& path) {
 }
 
 Results Dispatcher::instances(const Path& path, const PropertyList& properties) {
+    const PropertyList handed = asHanded(style_, properties);
     return enumerate(path, [&](const Class& served) {
         return isHypervisors(served)
-                   ? hypervisor_.instances(properties)
+                   ? hypervisor_.instances(handed)
                    : listed(askInstanceMI(served.path(), Due::instances,
-                                          &CMPIInstanceMIFT::enumerateInstances, NameArray(properties).get()),
-                            properties);
+                                          &CMPIInstanceMIFT::enumerateInstances, NameArray(handed).get()),
+                            handed);
     });
 }
 
 Results Dispatcher::get(const Path& path, const PropertyList& properties) {
+    const PropertyList handed = asHanded(style_, properties);
     const Class& served = schema_.classOf(path);
     Results results;
     if (hasInstanceProvider(served)) {
         results =
-            askInstanceMI(path, Due::instances, &CMPIInstanceMIFT::getInstance, NameArray(properties).get());
+            askInstanceMI(path, Due::instances, &CMPIInstanceMIFT::getInstance, NameArray(handed).get());
         if (results.instances.size() != 1) {
             throw Failure(CMPI_RC_ERR_FAILED,
                           served.provider + ": getInstance must return one instance, or fail");
         }
     } else if (isHypervisors(served)) {
-        results = hypervisor_.instances(properties);
+        results = hypervisor_.instances(handed);
         std::erase_if(results.instances, [&](const Instance& image) { return !samePath(image.path, path); });
     }
     if (results.instances.empty()) {
         throw Failure(CMPI_RC_ERR_NOT_FOUND, "there is no " + path.text());
     }
-    return listed(std::move(results), properties);
+    return listed(std::move(results), handed);
 }
 
 Results Dispatcher::create(const Instance& instance) {
@@ -207,6 +214,7 @@ Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filt
         }
     }
     const bool toReferences = traversal == Traversal::references || traversal == Traversal::referenceNames;
+    const PropertyList handed = asHanded(style_, properties);
     const auto associationFilter = toReferences ? &Filter::resultClass : &Filter::assocClass;
 
     Results results;
@@ -217,15 +225,15 @@ Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filt
         }
         if (style_ == Style::sfcb) {
             if (asked.insert(association.provider).second) {
-                results.append(traverseIn(association, traversal, source, filter, properties));
+                results.append(traverseIn(association, traversal, source, filter, handed));
             }
         } else if ((filter.*associationFilter).empty() || association.isA(filter.*associationFilter)) {
             Filter narrowed = filter;
             narrowed.*associationFilter = association.name;
-            results.append(traverseIn(association, traversal, source, narrowed, properties));
+            results.append(traverseIn(association, traversal, source, narrowed, handed));
         }
     }
-    return listed(std::move(results), properties);
+    return listed(std::move(results), handed);
 }
 
 Results Dispatcher::traverseIn(const Class& association, Traversal traversal, const Path& source,

@@ -69,12 +69,16 @@ TEST_P(Collection, GivesOnlyTheListedPropertiesAndLeavesTheKeysInThePath) {
 }
 
 TEST_P(Collection, AnswersEachKindOfPropertyList) {
+    const bool sfcb = GetParam() == Host::Style::sfcb;
+    const Lines everything = describe(get(arraySystem));
     const std::vector<std::pair<Host::PropertyList, Lines>> cases{
         // TransitioningToState is the class's default: the provider leaves it alone.
         {{{"TransitioningToState", "ElementName"}},
          {R"(string ElementName = "Trove Array in Slot 3")", "uint16 TransitioningToState = 12"}},
         {{{"name", "HealthState"}}, {R"(string Name = "TA7C41K209")", "uint16 HealthState = 5"}},
         {{{"NoSuchProperty", "SampleInterval"}}, {}},
+        // sfcb hands an empty list to the provider as none at all.
+        {Lines{}, sfcb ? everything : Lines{}},
     };
     for (const auto& [list, expected] : cases) {
         const Host::Reply reply = host().get(Host::Path::parse(arraySystem), list);

@@ -1,4 +1,5 @@
 // How requests find their way to providers, and what becomes of the answers.
+#include "harness/machine.h"
 #include "host/watch.h"
 #include "stage.h"
 
@@ -155,6 +156,37 @@ TEST(Requests, TreatPropertyListsAndAbsentArgumentsByStyle) {
             return scene.giveNumber(static_cast<CMPIUint32>(status.rc));
         };
         EXPECT_EQ(stage.host().run("call T_Disk Identify").values.at(0).text(), absent);
+    }
+}
+
+TEST(Requests, HandAPropertyListOverAndApplyItAsEachObjectManagerDoes) {
+    // The provider leaves the list alone, so only OpenPegasus keeps the client from the rest.
+    const Lines whole{R"(string Name = "d")", R"(string Caption = "c")", "uint16[] States = {2, 6}",
+                      "real32 Load = 0.5"};
+    const std::tuple<Style, Host::PropertyList, const char*, Lines> cases[] = {
+        {Style::sfcb, std::nullopt, "none", whole},
+        {Style::sfcb, Lines{}, "none", whole},
+        {Style::sfcb, Lines{"Load", "Name"}, "Load Name", whole},
+        {Style::pegasus, std::nullopt, "none", whole},
+        {Style::pegasus, Lines{}, "", {}},
+        {Style::pegasus, Lines{"Load", "Offset"}, "Load Offset", {"real32 Load = 0.5"}},
+    };
+    for (const auto& [style, list, handed, shown] : cases) {
+        Stage stage(style);
+        std::string received;
+        stage.parts["Base enumerateInstances T_Disk"] = [&](const Scene& scene) {
+            received = scene.properties ? "" : "none";
+            for (const char** name = scene.properties; name && *name; ++name) {
+                received += (received.empty() ? "" : " ") + std::string(*name);
+            }
+            return giving("T_Disk", "d")(scene);
+        };
+        const Reply reply = stage.host().instances(Host::Path::parse("T_Disk"), list);
+        SCOPED_TRACE(testing::PrintToString(list) + " under " + nameOf(style));
+        EXPECT_EQ(received, handed);
+        ASSERT_EQ(reply.instances.size(), 1) << reply.message;
+        EXPECT_EQ(pathOf(reply.instances[0]), R"(root/kvx:T_Disk.Name="d")");
+        EXPECT_EQ(describe(reply.instances[0]), shown);
     }
 }
 
