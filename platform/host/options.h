@@ -15,7 +15,8 @@ namespace ZOT::Host {
 /// Whom the host imitates where the two object managers differ. In both, newInstance fills in the class's
 /// defaults, and under a property list a key is sent as a property only if the list names it.
 enum class Style {
-    /// Asks each provider once for associations. Leaves a property list to setPropertyFilter, and hands an
+    /// Asks each provider once for associations, but answers itself for a source without keys and for a
+    /// filter's class that no provider serves. Leaves a property list to setPropertyFilter, and hands an
     /// empty one over as none. Hands a path over with the keys that the client gave, answers 6 for an absent
     /// argument, drops the unset elements of an array, and begins its shutdown by turning indications off.
     sfcb,

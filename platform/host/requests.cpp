@@ -4,6 +4,7 @@
 #include "host/hypervisor.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace ZOT::Host {
@@ -82,6 +83,39 @@ bool hasInstanceProvider(const Class& served) {
 
 bool isHypervisors(const Class& served) {
     return served.name == hypervisorClassName;
+}
+
+bool toReferences(Traversal traversal) {
+    return traversal == Traversal::references || traversal == Traversal::referenceNames;
+}
+
+/// Whether a provider of the namespace serves the class or one that derives from it: a filter may name an
+/// ancestor of the classes served.
+bool isServed(const Schema& schema, const std::string& nameSpace, const std::string& className,
+              bool asAssociation) {
+    return std::any_of(schema.classes().begin(), schema.classes().end(), [&](const Class& served) {
+        return served.nameSpace == nameSpace && hasInstanceProvider(served) &&
+               (served.association || !asAssociation) && served.isA(className);
+    });
+}
+
+/// Throws what sfcb answers itself, without asking a provider. Clients match on the texts.
+void checkAsSfcb(const Schema& schema, Traversal traversal, const Path& source, const Filter& filter) {
+    // In the order of Traversal.
+    static constexpr std::array operations{"Associators", "AssociatorNames", "References", "ReferenceNames"};
+    if (source.keys.empty()) {
+        const std::string operation = operations.at(static_cast<std::size_t>(traversal));
+        throw Failure(CMPI_RC_ERR_NOT_SUPPORTED, operation + " operation for classes not supported");
+    }
+    const std::string& nameSpace = schema.classOf(source).nameSpace;
+    const auto unserved = [&](const std::string& className, bool asAssociation) {
+        return !className.empty() && !isServed(schema, nameSpace, className, asAssociation);
+    };
+    // For references, resultClass names the association; assocClass does not reach the provider.
+    const bool references = toReferences(traversal);
+    if ((!references && unserved(filter.assocClass, true)) || unserved(filter.resultClass, references)) {
+        throw Failure(CMPI_RC_ERR_NOT_FOUND, "Provider not found or not loadable");
+    }
 }
 
 void requireOfClass(const Class& served, const Path& returned) {
@@ -213,9 +247,11 @@ Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filt
             schema_.requireClass(className);
         }
     }
-    const bool toReferences = traversal == Traversal::references || traversal == Traversal::referenceNames;
+    if (style_ == Style::sfcb) {
+        checkAsSfcb(schema_, traversal, source, filter);
+    }
     const PropertyList handed = asHanded(style_, properties);
-    const auto associationFilter = toReferences ? &Filter::resultClass : &Filter::assocClass;
+    const auto associationFilter = toReferences(traversal) ? &Filter::resultClass : &Filter::assocClass;
 
     Results results;
     std::set<std::string_view> asked;

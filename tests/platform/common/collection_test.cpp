@@ -52,8 +52,12 @@ TEST_P(Collection, FindsAnInstanceHoweverItsPathIsWritten) {
          {"", R"(.Name="TA7C41K209")", R"(.CreationClassName="ZOT_TAArraySystem",Name="ta7c41k209")"}) {
         EXPECT_EQ(run(std::string("get ZOT_TAArraySystem") + keys).status, CMPI_RC_ERR_NOT_FOUND) << keys;
     }
-    EXPECT_THAT(paths("associator-names ZOT_TAArraySystem"), IsEmpty());
     EXPECT_THAT(paths(R"(reference-names ZOT_TADiskDrive.DeviceID="SAS1200-D4K81WQA")"), IsEmpty());
+
+    // OpenPegasus hands a path without keys to the providers, which find nothing; sfcb refuses it itself.
+    const Host::Reply ofClass = run("associator-names ZOT_TAArraySystem");
+    EXPECT_EQ(ofClass.status, GetParam() == Host::Style::sfcb ? CMPI_RC_ERR_NOT_SUPPORTED : CMPI_RC_OK);
+    EXPECT_THAT(ofClass.paths, IsEmpty());
 }
 
 TEST_P(Collection, GivesOnlyTheListedPropertiesAndLeavesTheKeysInThePath) {

@@ -127,19 +127,57 @@ TEST(Requests, AskForAssociationsInEitherStyle) {
         std::erase_if(cues, [](const std::string& cue) { return cue.ends_with("create Association"); });
         return cues;
     };
-    const char* associators = "associators T_Fan result-role=R assoc=cim_link result=T_Disk";
+    const char* associators = R"(associators T_Fan.Name="f" result-role=R assoc=cim_link result=T_Disk)";
     EXPECT_THAT(cuesOf(Style::sfcb, associators),
                 ElementsAre("Base associators cim_link T_Disk - R", "Top associators cim_link T_Disk - R"));
     EXPECT_THAT(cuesOf(Style::pegasus, associators),
                 ElementsAre("Base associators T_Cools T_Disk - R", "Base associators T_Feeds T_Disk - R"));
-    EXPECT_THAT(cuesOf(Style::sfcb, "associator-names T_Fan role=L"),
+    EXPECT_THAT(cuesOf(Style::sfcb, R"(associator-names T_Fan.Name="f" role=L)"),
                 ElementsAre("Base associatorNames - - L -", "Top associatorNames - - L -"));
     EXPECT_THAT(cuesOf(Style::pegasus, "references T_Fan result=T_Holds role=L"),
                 ElementsAre("Top references T_Holds L"));
     EXPECT_THAT(cuesOf(Style::pegasus, "reference-names T_Fan"),
                 ElementsAre("Base referenceNames T_Cools -", "Base referenceNames T_Feeds -",
                             "Top referenceNames T_Holds -"));
-    EXPECT_THAT(cuesOf(Style::sfcb, "references root/cimv2:CIM_Element"), IsEmpty());
+    EXPECT_THAT(cuesOf(Style::sfcb, R"(references root/cimv2:CIM_Element.Name="e")"), IsEmpty());
+}
+
+TEST(Requests, AreAnsweredBySfcbItselfForAClassOrAFilterThatNoProviderServes) {
+    const std::string fan = R"( T_Fan.Name="f")";
+    const char* const unserved = "Provider not found or not loadable";
+    // OpenPegasus answers each of these OK: the providers that it asks find nothing.
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {"associators T_Fan", 7, "Associators operation for classes not supported"},
+        {"associator-names T_Fan role=L", 7, "AssociatorNames operation for classes not supported"},
+        {"references T_Fan result=T_Cools", 7, "References operation for classes not supported"},
+        {"reference-names T_Fan", 7, "ReferenceNames operation for classes not supported"},
+        {"associators" + fan + " assoc=CIM_Bond", 6, unserved},
+        {"associator-names" + fan + " assoc=CIM_Element", 6, unserved},
+        {"associator-names" + fan + " assoc=T_Cools result=CIM_Shelf", 6, unserved},
+        {"references" + fan + " result=CIM_Element", 6, unserved},
+        {"reference-names" + fan + " result=cim_bond role=Left", 6, unserved},
+    };
+    for (const Style style : {Style::sfcb, Style::pegasus}) {
+        Stage stage(style);
+        for (const auto& [line, status, message] : cases) {
+            const Reply reply = stage.host().run(line);
+            const bool sfcb = style == Style::sfcb;
+            EXPECT_EQ(reply.status, sfcb ? status : CMPI_RC_OK) << line;
+            EXPECT_EQ(reply.message, sfcb ? message : "") << line;
+            if (sfcb) {
+                EXPECT_THAT(stage.takeCues(), IsEmpty()) << line;
+            }
+        }
+    }
+
+    // A filter may name an ancestor of the classes served, the ends' or the associations'.
+    Stage stage;
+    EXPECT_TRUE(stage.host().run("associator-names" + fan + " assoc=CIM_Link result=CIM_Element").ok());
+    EXPECT_TRUE(stage.host().run("reference-names" + fan + " result=cim_link").ok());
+    EXPECT_THAT(stage.takeCues(),
+                ElementsAre("Base create Association", "Base associatorNames CIM_Link CIM_Element - -",
+                            "Top create Association", "Top associatorNames CIM_Link CIM_Element - -",
+                            "Base referenceNames cim_link -", "Top referenceNames cim_link -"));
 }
 
 TEST(Requests, TreatPropertyListsAndAbsentArgumentsByStyle) {
