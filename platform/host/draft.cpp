@@ -53,9 +53,8 @@ const Class& checkedClassOf(const Schema& schema, const Path& path) {
 }
 
 void applyPropertyList(Instance& instance, const std::vector<std::string>& names) {
-    std::erase_if(instance.properties, [&](const Property& property) {
-        return !isListed(names, property.name) && find(instance.path.keys, property.name) == nullptr;
-    });
+    std::erase_if(instance.properties,
+                  [&](const Property& property) { return !isListed(names, property.name); });
 }
 
 Instance asReceived(Instance instance, Style style) {
@@ -96,6 +95,9 @@ void Draft::setProperty(std::string_view name, Value value) {
                         CMPI_RC_ERR_INVALID_DATA_TYPE);
     }
     if (filter_ && !isListed(*filter_, name)) {
+        if (class_->hasKey(name)) {
+            set(filteredKeys_, name, std::move(value));
+        }
         return;
     }
     Properties& properties = instance_.properties;
@@ -128,14 +130,16 @@ void Draft::setFilter(std::vector<std::string> names, const std::vector<std::str
             throw Violation("the key " + memberName(*class_, key.name) + " is missing from the keys");
         }
     }
-    names.insert(names.end(), keys.begin(), keys.end());
     Properties kept;
     std::size_t keptSet = 0;
     for (std::size_t index = 0; index < instance_.properties.size(); ++index) {
         Property& property = instance_.properties[index];
+        const bool setByProvider = index < setCount_;
         if (isListed(names, property.name)) {
-            keptSet += index < setCount_ ? 1 : 0;
+            keptSet += setByProvider ? 1 : 0;
             kept.push_back(std::move(property));
+        } else if (setByProvider && class_->hasKey(property.name)) {
+            set(filteredKeys_, property.name, std::move(property.value));
         }
     }
     instance_.properties = std::move(kept);
@@ -149,6 +153,9 @@ const Instance& Draft::finished() const {
     }
     for (const auto& [name, value] : instance_.path.keys) {
         const Value* property = find(instance_.properties, name);
+        if (property == nullptr) {
+            property = find(filteredKeys_, name);
+        }
         if (property == nullptr || !sameKey(*property, value)) {
             throw Violation("the key " + memberName(*class_, name) + " is not also set as an equal property");
         }

@@ -23,7 +23,7 @@ public:
 /// The class of a path that a provider made. Throws a Violation unless the schema has it and its keys.
 const Class& checkedClassOf(const Schema& schema, const Path& path);
 
-/// Drops the properties that are neither in the list nor keys of the instance's path.
+/// Drops the properties that the list does not name, keys too: they stay in the path.
 void applyPropertyList(Instance& instance, const std::vector<std::string>& names);
 
 /// The instance as a client receives it from a provider: sfcb drops the unset elements of an array,
@@ -44,7 +44,8 @@ public:
     void setProperty(std::string_view name, Value value);
     void setPath(Path path);
 
-    /// Keeps only the named properties and the keys, now and later. All the path's keys must be among `keys`.
+    /// Keeps only the named properties, now and later; a key that the list leaves out stays in the path
+    /// alone. All the path's keys must be among `keys`.
     void setFilter(std::vector<std::string> names, const std::vector<std::string>& keys);
 
     const Class& declaration() const { return *class_; }
@@ -60,6 +61,7 @@ private:
     std::size_t setCount_; ///< The properties that the provider set come first.
     bool pathGiven_;
     std::optional<std::vector<std::string>> filter_;
+    Properties filteredKeys_; ///< Keys set as properties that the filter keeps from the client.
 };
 
 } // namespace ZOT::Host

@@ -125,9 +125,10 @@ CMPIObjectPath* getObjectPath(const CMPIInstance* instance, CMPIStatus* rc) {
     return slot(__func__, rc, [&] { return make<CMPIObjectPath>(contentOf(instance).instance().path); });
 }
 
+/// OpenPegasus does nothing here: it applies the property list itself as it writes the answer.
 CMPIStatus setPropertyFilter(CMPIInstance* instance, const char** properties, const char** keys) {
     return slot(__func__, [&] {
-        if (properties) {
+        if (properties && dispatcher().style() == Style::sfcb) {
             contentOf(instance).setFilter(namesFrom(properties), namesFrom(keys));
         }
     });

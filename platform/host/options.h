@@ -13,15 +13,17 @@
 namespace ZOT::Host {
 
 /// Whom the host imitates where the two object managers differ. In both, newInstance fills in the class's
-/// defaults, and setPropertyFilter applies a property list to the provider's instance.
+/// defaults, and under a property list a key is sent as a property only if the list names it.
 enum class Style {
-    /// Asks each provider once for associations and applies no property list itself. Hands a path over with
-    /// the keys that the client gave, answers 6 for an absent argument, drops the unset elements of an
-    /// array, and begins its shutdown by turning indications off.
+    /// Asks each provider once for associations, but answers itself for a source without keys and for a
+    /// filter's class that no provider serves. Leaves a property list to setPropertyFilter, and hands an
+    /// empty one over as none. Hands a path over with the keys that the client gave, answers 6 for an absent
+    /// argument, drops the unset elements of an array, and begins its shutdown by turning indications off.
     sfcb,
-    /// Asks once for each association class and applies property lists itself. Hands every path over with
-    /// every key of its class, reads an absent one as 12 and an absent argument as 12, marks the instances of
-    /// an up-call's enumeration as null, and sends an unset element as 0 or an empty text.
+    /// Asks once for each association class. Its setPropertyFilter does nothing: it applies property lists
+    /// itself. Hands every path over with every key of its class, reads an absent one as 12 and an absent
+    /// argument as 12, marks the instances of an up-call's enumeration as null, and sends an unset element as
+    /// 0 or an empty text.
     pegasus,
 };
 

@@ -4,6 +4,7 @@
 #include "host/hypervisor.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace ZOT::Host {
@@ -57,6 +58,11 @@ private:
     std::vector<const char*> pointers_;
 };
 
+/// sfcb hands an empty property list to the provider as none at all, so the client gets every property.
+PropertyList asHanded(Style style, const PropertyList& properties) {
+    return style == Style::sfcb && properties && properties->empty() ? std::nullopt : properties;
+}
+
 const char* orNull(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
 }
@@ -77,6 +83,39 @@ bool hasInstanceProvider(const Class& served) {
 
 bool isHypervisors(const Class& served) {
     return served.name == hypervisorClassName;
+}
+
+bool toReferences(Traversal traversal) {
+    return traversal == Traversal::references || traversal == Traversal::referenceNames;
+}
+
+/// Whether a provider of the namespace serves the class or one that derives from it: a filter may name an
+/// ancestor of the classes served.
+bool isServed(const Schema& schema, const std::string& nameSpace, const std::string& className,
+              bool asAssociation) {
+    return std::any_of(schema.classes().begin(), schema.classes().end(), [&](const Class& served) {
+        return served.nameSpace == nameSpace && hasInstanceProvider(served) &&
+               (served.association || !asAssociation) && served.isA(className);
+    });
+}
+
+/// Throws what sfcb answers itself, without asking a provider. Clients match on the texts.
+void checkAsSfcb(const Schema& schema, Traversal traversal, const Path& source, const Filter& filter) {
+    // In the order of Traversal.
+    static constexpr std::array operations{"Associators", "AssociatorNames", "References", "ReferenceNames"};
+    if (source.keys.empty()) {
+        const std::string operation = operations.at(static_cast<std::size_t>(traversal));
+        throw Failure(CMPI_RC_ERR_NOT_SUPPORTED, operation + " operation for classes not supported");
+    }
+    const std::string& nameSpace = schema.classOf(source).nameSpace;
+    const auto unserved = [&](const std::string& className, bool asAssociation) {
+        return !className.empty() && !isServed(schema, nameSpace, className, asAssociation);
+    };
+    // For references, resultClass names the association; assocClass does not reach the provider.
+    const bool references = toReferences(traversal);
+    if ((!references && unserved(filter.assocClass, true)) || unserved(filter.resultClass, references)) {
+        throw Failure(CMPI_RC_ERR_NOT_FOUND, "Provider not found or not loadable");
+    }
 }
 
 void requireOfClass(const Class& served, const Path& returned) {
@@ -152,33 +191,35 @@ Results Dispatcher::names(const Path& path) {
 }
 
 Results Dispatcher::instances(const Path& path, const PropertyList& properties) {
+    const PropertyList handed = asHanded(style_, properties);
     return enumerate(path, [&](const Class& served) {
         return isHypervisors(served)
-                   ? hypervisor_.instances(properties)
+                   ? hypervisor_.instances(handed)
                    : listed(askInstanceMI(served.path(), Due::instances,
-                                          &CMPIInstanceMIFT::enumerateInstances, NameArray(properties).get()),
-                            properties);
+                                          &CMPIInstanceMIFT::enumerateInstances, NameArray(handed).get()),
+                            handed);
     });
 }
 
 Results Dispatcher::get(const Path& path, const PropertyList& properties) {
+    const PropertyList handed = asHanded(style_, properties);
     const Class& served = schema_.classOf(path);
     Results results;
     if (hasInstanceProvider(served)) {
         results =
-            askInstanceMI(path, Due::instances, &CMPIInstanceMIFT::getInstance, NameArray(properties).get());
+            askInstanceMI(path, Due::instances, &CMPIInstanceMIFT::getInstance, NameArray(handed).get());
         if (results.instances.size() != 1) {
             throw Failure(CMPI_RC_ERR_FAILED,
                           served.provider + ": getInstance must return one instance, or fail");
         }
     } else if (isHypervisors(served)) {
-        results = hypervisor_.instances(properties);
+        results = hypervisor_.instances(handed);
         std::erase_if(results.instances, [&](const Instance& image) { return !samePath(image.path, path); });
     }
     if (results.instances.empty()) {
         throw Failure(CMPI_RC_ERR_NOT_FOUND, "there is no " + path.text());
     }
-    return listed(std::move(results), properties);
+    return listed(std::move(results), handed);
 }
 
 Results Dispatcher::create(const Instance& instance) {
@@ -206,8 +247,11 @@ Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filt
             schema_.requireClass(className);
         }
     }
-    const bool toReferences = traversal == Traversal::references || traversal == Traversal::referenceNames;
-    const auto associationFilter = toReferences ? &Filter::resultClass : &Filter::assocClass;
+    if (style_ == Style::sfcb) {
+        checkAsSfcb(schema_, traversal, source, filter);
+    }
+    const PropertyList handed = asHanded(style_, properties);
+    const auto associationFilter = toReferences(traversal) ? &Filter::resultClass : &Filter::assocClass;
 
     Results results;
     std::set<std::string_view> asked;
@@ -217,15 +261,15 @@ Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filt
         }
         if (style_ == Style::sfcb) {
             if (asked.insert(association.provider).second) {
-                results.append(traverseIn(association, traversal, source, filter, properties));
+                results.append(traverseIn(association, traversal, source, filter, handed));
             }
         } else if ((filter.*associationFilter).empty() || association.isA(filter.*associationFilter)) {
             Filter narrowed = filter;
             narrowed.*associationFilter = association.name;
-            results.append(traverseIn(association, traversal, source, narrowed, properties));
+            results.append(traverseIn(association, traversal, source, narrowed, handed));
         }
     }
-    return listed(std::move(results), properties);
+    return listed(std::move(results), handed);
 }
 
 Results Dispatcher::traverseIn(const Class& association, Traversal traversal, const Path& source,

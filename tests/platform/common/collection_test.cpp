@@ -52,19 +52,44 @@ TEST_P(Collection, FindsAnInstanceHoweverItsPathIsWritten) {
          {"", R"(.Name="TA7C41K209")", R"(.CreationClassName="ZOT_TAArraySystem",Name="ta7c41k209")"}) {
         EXPECT_EQ(run(std::string("get ZOT_TAArraySystem") + keys).status, CMPI_RC_ERR_NOT_FOUND) << keys;
     }
-    EXPECT_THAT(paths("associator-names ZOT_TAArraySystem"), IsEmpty());
     EXPECT_THAT(paths(R"(reference-names ZOT_TADiskDrive.DeviceID="SAS1200-D4K81WQA")"), IsEmpty());
+
+    // OpenPegasus hands a path without keys to the providers, which find nothing; sfcb refuses it itself.
+    const Host::Reply ofClass = run("associator-names ZOT_TAArraySystem");
+    EXPECT_EQ(ofClass.status, GetParam() == Host::Style::sfcb ? CMPI_RC_ERR_NOT_SUPPORTED : CMPI_RC_OK);
+    EXPECT_THAT(ofClass.paths, IsEmpty());
 }
 
-TEST_P(Collection, GivesTheListedPropertiesAndTheKeys) {
-    const Lines expected{R"(string CreationClassName = "ZOT_TAArraySystem")", R"(string Name = "TA7C41K209")",
-                         "uint16 HealthState = 5"};
+TEST_P(Collection, GivesOnlyTheListedPropertiesAndLeavesTheKeysInThePath) {
     const Host::PropertyList list = {{"healthstate", "NoSuchProperty"}};
     const Host::Filter toSystem{.resultClass = "ZOT_TAArraySystem"};
     for (const Host::Reply& reply :
          {ok("instances ZOT_TAArraySystem healthstate"), host().get(Host::Path::parse(arraySystem), list),
           host().traverse(Host::Traversal::associators, Host::Path::parse(extent), toSystem, list)}) {
-        EXPECT_EQ(describe(reply.instances.at(0)), expected);
+        ASSERT_EQ(reply.instances.size(), 1) << reply.message;
+        EXPECT_EQ(pathOf(reply.instances[0]), "root/kvx:" + arraySystem);
+        EXPECT_THAT(describe(reply.instances[0]), ElementsAre("uint16 HealthState = 5"));
+    }
+}
+
+TEST_P(Collection, AnswersEachKindOfPropertyList) {
+    const bool sfcb = GetParam() == Host::Style::sfcb;
+    const Lines everything = describe(get(arraySystem));
+    const std::vector<std::pair<Host::PropertyList, Lines>> cases{
+        // TransitioningToState is the class's default: the provider leaves it alone.
+        {{{"TransitioningToState", "ElementName"}},
+         {R"(string ElementName = "Trove Array in Slot 3")", "uint16 TransitioningToState = 12"}},
+        {{{"name", "HealthState"}}, {R"(string Name = "TA7C41K209")", "uint16 HealthState = 5"}},
+        {{{"NoSuchProperty", "SampleInterval"}}, {}},
+        // sfcb hands an empty list to the provider as none at all.
+        {Lines{}, sfcb ? everything : Lines{}},
+    };
+    for (const auto& [list, expected] : cases) {
+        const Host::Reply reply = host().get(Host::Path::parse(arraySystem), list);
+        ASSERT_EQ(reply.instances.size(), 1) << reply.message;
+        EXPECT_EQ(pathOf(reply.instances[0]), "root/kvx:" + arraySystem);
+        EXPECT_THAT(describe(reply.instances[0]), UnorderedElementsAreArray(expected))
+            << testing::PrintToString(*list);
     }
 }
 

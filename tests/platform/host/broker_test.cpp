@@ -134,6 +134,15 @@ TEST(Broker, FailsTheRequestOfAProviderThatBreaksARuleAndIgnoresTheStatus) {
              setText(disk, "Name", "D");
              s.give(disk);
          }},
+        {"T_Disk.Name is not also set as an equal property",
+         [](const Scene& s) {
+             const char* wanted[] = {"Caption", nullptr};
+             const char* keys[] = {"Name", nullptr};
+             CMPIInstance* disk = s.broker->eft->newInstance(s.broker, s.newPath("T_Disk", "d"), nullptr);
+             disk->ft->setPropertyFilter(disk, wanted, keys);
+             setText(disk, "Name", "D");
+             s.give(disk);
+         }},
         {"T_Disk.Name is missing from the keys",
          [](const Scene& s) {
              const char* none = nullptr;
@@ -165,21 +174,28 @@ TEST(Broker, FailsTheRequestOfAProviderThatBreaksARuleAndIgnoresTheStatus) {
     }
 }
 
-TEST(Broker, TakesAGivenPathAndFiltersPropertiesBeforeAndAfter) {
-    const Reply reply = Stage().serve("T_Disk", [](const Scene& scene) {
-        CMPIInstance* disk = scene.newInstance("T_Disk");
-        disk->ft->setObjectPath(disk, scene.newPath("T_Disk", "d"));
-        setText(disk, "Caption", "before");
-        const char* wanted[] = {"offset", nullptr};
-        const char* keys[] = {"Name", "Bay", nullptr};
-        disk->ft->setPropertyFilter(disk, wanted, keys);
-        setProperty(disk, "Spare", {.boolean = 1}, CMPI_boolean);
-        setProperty(disk, "Offset", {.sint32 = 1}, CMPI_sint32);
-        setProperty(disk, "Bay", {.uint8 = 2}, CMPI_uint8);
-        scene.give(disk);
-    });
-    ASSERT_THAT(pathsOf(reply), ElementsAre(R"(root/kvx:T_Disk.Name="d")"));
-    EXPECT_THAT(describe(reply.instances[0]), ElementsAre("sint32 Offset = 1", "uint8 Bay = 2"));
+TEST(Broker, TakesAGivenPathAndFiltersPropertiesBeforeAndAfterOnlyInSfcb) {
+    // A key that the filter leaves out stays in the path alone. OpenPegasus's filter does nothing.
+    const Lines unfiltered{
+        R"(string Caption = "before")", "boolean Spare = true", "sint32 Offset = 1", "uint8 Bay = 2",
+        "uint16[] States = {2, 6}",     "real32 Load = 0.5"};
+    for (const auto& [style, expected] : {std::pair(Host::Style::sfcb, Lines{"sint32 Offset = 1"}),
+                                          std::pair(Host::Style::pegasus, unfiltered)}) {
+        const Reply reply = Stage(style).serve("T_Disk", [](const Scene& scene) {
+            CMPIInstance* disk = scene.newInstance("T_Disk");
+            disk->ft->setObjectPath(disk, scene.newPath("T_Disk", "d"));
+            setText(disk, "Caption", "before");
+            const char* wanted[] = {"offset", nullptr};
+            const char* keys[] = {"Name", "Bay", nullptr};
+            EXPECT_EQ(disk->ft->setPropertyFilter(disk, wanted, keys).rc, CMPI_RC_OK);
+            setProperty(disk, "Spare", {.boolean = 1}, CMPI_boolean);
+            setProperty(disk, "Offset", {.sint32 = 1}, CMPI_sint32);
+            setProperty(disk, "Bay", {.uint8 = 2}, CMPI_uint8);
+            scene.give(disk);
+        });
+        ASSERT_THAT(pathsOf(reply), ElementsAre(R"(root/kvx:T_Disk.Name="d")"));
+        EXPECT_EQ(describe(reply.instances[0]), expected);
+    }
 }
 
 TEST(Broker, HandsPathsOverInAwkwardForms) {

@@ -53,8 +53,7 @@ TEST_F(Console, PrintsAnInstanceForPeople) {
     EXPECT_EQ(status, 0);
     EXPECT_THAT(output,
                 ElementsAre(EndsWith(R"(/root/kvx:ZOT_AutoStartTroveArray.ProviderName="ZOTTroveArray")"),
-                            R"(    ProviderName       = "ZOTTroveArray")", "    WorkerPollInterval = 30",
-                            ""));
+                            "    WorkerPollInterval = 30", ""));
     EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -77,16 +76,21 @@ TEST_F(Console, TellsAFailedCommandFromAUsageErrorInOneLine) {
 }
 
 TEST_F(Console, ShowsWhatAClientOfEitherObjectManagerSees) {
-    const auto propertiesOf = [](const Lines& arguments) {
+    const auto firstOf = [](const Lines& arguments) {
         const HostProcess::Ending ending = runHost(arguments);
         EXPECT_EQ(ending.exitStatus, 0) << testing::PrintToString(ending.errors);
-        return json::parse(ending.output.at(0)).at("results").at(0).at("properties");
+        return json::parse(ending.output.at(0)).at("results").at(0);
     };
+    const auto propertiesOf = [&](const Lines& arguments) { return firstOf(arguments).at("properties"); };
     EXPECT_EQ(propertiesOf({"--json", "instances", "ZOT_TAPrimordialPool"}).at("Primordial"),
               R"({"type": "boolean", "value": true})"_json);
-    EXPECT_EQ(propertiesOf({"--json", "instances", "ZOT_TAPrimordialPool", "ElementName"}),
-              R"({"InstanceID": {"type": "string", "value": "ZOT_TAPrimordialPool-1"},
-                  "ElementName": {"type": "string", "value": "Trove Array in Slot 3: Primordial Pool"}})"_json);
+    // The key stays in the path alone.
+    const json listed = firstOf({"--json", "instances", "ZOT_TAPrimordialPool", "ElementName"});
+    EXPECT_THAT(listed.at("path").get<std::string>(),
+                EndsWith(R"(:ZOT_TAPrimordialPool.InstanceID="ZOT_TAPrimordialPool-1")"));
+    EXPECT_EQ(
+        listed.at("properties"),
+        R"({"ElementName": {"type": "string", "value": "Trove Array in Slot 3: Primordial Pool"}})"_json);
 
     // A licence's status has a second, unset element.
     const Lines licence{"--json", "instances", "ZOT_TALicense", "OperationalStatus"};

@@ -128,19 +128,57 @@ TEST(Requests, AskForAssociationsInEitherStyle) {
         std::erase_if(cues, [](const std::string& cue) { return cue.ends_with("create Association"); });
         return cues;
     };
-    const char* associators = "associators T_Fan result-role=R assoc=cim_link result=T_Disk";
+    const char* associators = R"(associators T_Fan.Name="f" result-role=R assoc=cim_link result=T_Disk)";
     EXPECT_THAT(cuesOf(Style::sfcb, associators),
                 ElementsAre("Base associators cim_link T_Disk - R", "Top associators cim_link T_Disk - R"));
     EXPECT_THAT(cuesOf(Style::pegasus, associators),
                 ElementsAre("Base associators T_Cools T_Disk - R", "Base associators T_Feeds T_Disk - R"));
-    EXPECT_THAT(cuesOf(Style::sfcb, "associator-names T_Fan role=L"),
+    EXPECT_THAT(cuesOf(Style::sfcb, R"(associator-names T_Fan.Name="f" role=L)"),
                 ElementsAre("Base associatorNames - - L -", "Top associatorNames - - L -"));
     EXPECT_THAT(cuesOf(Style::pegasus, "references T_Fan result=T_Holds role=L"),
                 ElementsAre("Top references T_Holds L"));
     EXPECT_THAT(cuesOf(Style::pegasus, "reference-names T_Fan"),
                 ElementsAre("Base referenceNames T_Cools -", "Base referenceNames T_Feeds -",
                             "Top referenceNames T_Holds -"));
-    EXPECT_THAT(cuesOf(Style::sfcb, "references root/cimv2:CIM_Element"), IsEmpty());
+    EXPECT_THAT(cuesOf(Style::sfcb, R"(references root/cimv2:CIM_Element.Name="e")"), IsEmpty());
+}
+
+TEST(Requests, AreAnsweredBySfcbItselfForAClassOrAFilterThatNoProviderServes) {
+    const std::string fan = R"( T_Fan.Name="f")";
+    const char* const unserved = "Provider not found or not loadable";
+    // OpenPegasus answers each of these OK: the providers that it asks find nothing.
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {"associators T_Fan", 7, "Associators operation for classes not supported"},
+        {"associator-names T_Fan role=L", 7, "AssociatorNames operation for classes not supported"},
+        {"references T_Fan result=T_Cools", 7, "References operation for classes not supported"},
+        {"reference-names T_Fan", 7, "ReferenceNames operation for classes not supported"},
+        {"associators" + fan + " assoc=CIM_Bond", 6, unserved},
+        {"associator-names" + fan + " assoc=CIM_Element", 6, unserved},
+        {"associator-names" + fan + " assoc=T_Cools result=CIM_Shelf", 6, unserved},
+        {"references" + fan + " result=CIM_Element", 6, unserved},
+        {"reference-names" + fan + " result=cim_bond role=Left", 6, unserved},
+    };
+    for (const Style style : {Style::sfcb, Style::pegasus}) {
+        Stage stage(style);
+        for (const auto& [line, status, message] : cases) {
+            const Reply reply = stage.host().run(line);
+            const bool sfcb = style == Style::sfcb;
+            EXPECT_EQ(reply.status, sfcb ? status : CMPI_RC_OK) << line;
+            EXPECT_EQ(reply.message, sfcb ? message : "") << line;
+            if (sfcb) {
+                EXPECT_THAT(stage.takeCues(), IsEmpty()) << line;
+            }
+        }
+    }
+
+    // A filter may name an ancestor of the classes served, the ends' or the associations'.
+    Stage stage;
+    EXPECT_TRUE(stage.host().run("associator-names" + fan + " assoc=CIM_Link result=CIM_Element").ok());
+    EXPECT_TRUE(stage.host().run("reference-names" + fan + " result=cim_link").ok());
+    EXPECT_THAT(stage.takeCues(),
+                ElementsAre("Base create Association", "Base associatorNames CIM_Link CIM_Element - -",
+                            "Top create Association", "Top associatorNames CIM_Link CIM_Element - -",
+                            "Base referenceNames cim_link -", "Top referenceNames cim_link -"));
 }
 
 TEST(Requests, TreatPropertyListsAndAbsentArgumentsByStyle) {
@@ -157,6 +195,37 @@ TEST(Requests, TreatPropertyListsAndAbsentArgumentsByStyle) {
             return scene.giveNumber(static_cast<CMPIUint32>(status.rc));
         };
         EXPECT_EQ(stage.host().run("call T_Disk Identify").values.at(0).text(), absent);
+    }
+}
+
+TEST(Requests, HandAPropertyListOverAndApplyItAsEachObjectManagerDoes) {
+    // The provider leaves the list alone, so only OpenPegasus keeps the client from the rest.
+    const Lines whole{R"(string Name = "d")", R"(string Caption = "c")", "uint16[] States = {2, 6}",
+                      "real32 Load = 0.5"};
+    const std::tuple<Style, Host::PropertyList, const char*, Lines> cases[] = {
+        {Style::sfcb, std::nullopt, "none", whole},
+        {Style::sfcb, Lines{}, "none", whole},
+        {Style::sfcb, Lines{"Load", "Name"}, "Load Name", whole},
+        {Style::pegasus, std::nullopt, "none", whole},
+        {Style::pegasus, Lines{}, "", {}},
+        {Style::pegasus, Lines{"Load", "Offset"}, "Load Offset", {"real32 Load = 0.5"}},
+    };
+    for (const auto& [style, list, handed, shown] : cases) {
+        Stage stage(style);
+        std::string received;
+        stage.parts["Base enumerateInstances T_Disk"] = [&](const Scene& scene) {
+            received = scene.properties ? "" : "none";
+            for (const char** name = scene.properties; name && *name; ++name) {
+                received += (received.empty() ? "" : " ") + std::string(*name);
+            }
+            return giving("T_Disk", "d")(scene);
+        };
+        const Reply reply = stage.host().instances(Host::Path::parse("T_Disk"), list);
+        SCOPED_TRACE(testing::PrintToString(list) + " under " + nameOf(style));
+        EXPECT_EQ(received, handed);
+        ASSERT_EQ(reply.instances.size(), 1) << reply.message;
+        EXPECT_EQ(pathOf(reply.instances[0]), R"(root/kvx:T_Disk.Name="d")");
+        EXPECT_EQ(describe(reply.instances[0]), shown);
     }
 }
 

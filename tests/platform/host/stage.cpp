@@ -83,11 +83,13 @@ struct Stage::Actor {
         [](auto* mi, Context context, Result result, Path path) {
             return play(mi, {{}, context, result, path}, {"enumerateInstanceNames", classOf(path).c_str()});
         },
-        [](auto* mi, Context context, Result result, Path path, Text*) {
-            return play(mi, {{}, context, result, path}, {"enumerateInstances", classOf(path).c_str()});
+        [](auto* mi, Context context, Result result, Path path, Text* properties) {
+            return play(mi, {{}, context, result, path, nullptr, properties},
+                        {"enumerateInstances", classOf(path).c_str()});
         },
-        [](auto* mi, Context context, Result result, Path path, Text*) {
-            return play(mi, {{}, context, result, path}, {"getInstance", classOf(path).c_str()});
+        [](auto* mi, Context context, Result result, Path path, Text* properties) {
+            return play(mi, {{}, context, result, path, nullptr, properties},
+                        {"getInstance", classOf(path).c_str()});
         },
         nullptr,
         nullptr,

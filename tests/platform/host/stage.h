@@ -25,6 +25,7 @@ struct Scene {
     const CMPIResult* result = nullptr;
     const CMPIObjectPath* path = nullptr;
     const CMPIArgs* arguments = nullptr;
+    const char** properties = nullptr; ///< The property list of an instance request.
 
     CMPIString* newString(const char* text) const { return broker->eft->newString(broker, text, nullptr); }
     CMPIArray* newArray(CMPICount size, CMPIType type) const;
