@@ -4,6 +4,8 @@
 #include "cmpicpp/from_broker.h"
 #include "cmpicpp/to_broker.h"
 
+#include <utility>
+
 namespace CmpiCpp {
 namespace {
 
@@ -28,7 +30,16 @@ CmpiKeptContext::CmpiKeptContext(CmpiBroker broker, const CmpiContext& context)
     }
 }
 
-CmpiKeptContext::~CmpiKeptContext() {
+CmpiKeptContext::CmpiKeptContext(CmpiKeptContext&& other) noexcept
+    : broker_(other.broker_), copy_(std::exchange(other.copy_, nullptr)) {}
+
+CmpiKeptContext& CmpiKeptContext::operator=(CmpiKeptContext&& other) noexcept {
+    broker_ = other.broker_;
+    copy_ = std::exchange(other.copy_, nullptr);
+    return *this;
+}
+
+void CmpiKeptContext::release() noexcept {
     // Neither object manager lets go of the copy in another way.
     if (copy_ != nullptr) {
         try {

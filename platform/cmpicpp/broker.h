@@ -21,20 +21,25 @@ struct CmpiContext {
 
 /// A copy of a request's context for an up-call after that request has ended, when the object manager hands
 /// over a context that no up-call may use: sfcb's for the clean-up at shutdown lacks the entries that its
-/// up-calls read. Detaching releases the copy in both object managers, so it serves one use.
+/// up-calls read. Detaching releases the copy in both object managers, so it serves one use, and the owner
+/// must use or release it. One that is left at exit goes with the process: the object manager may be half
+/// gone.
 class CmpiKeptContext {
 public:
     /// Throws CmpiStatus when the broker cannot copy the context.
     CmpiKeptContext(CmpiBroker broker, const CmpiContext& context);
+    CmpiKeptContext(CmpiKeptContext&& other) noexcept;
+    CmpiKeptContext& operator=(CmpiKeptContext&& other) noexcept;
     CmpiKeptContext(const CmpiKeptContext&) = delete;
     CmpiKeptContext& operator=(const CmpiKeptContext&) = delete;
-
-    /// Releases a copy that was never used.
-    ~CmpiKeptContext();
+    ~CmpiKeptContext() = default;
 
     /// Runs the work on this thread with the copy attached, and releases the copy. Throws CmpiStatus when the
     /// copy is spent or cannot be attached, and passes on what the work throws.
     void use(const std::function<void(const CmpiContext&)>& work);
+
+    /// Lets go of a copy that is no longer needed, as far as the object manager lets it.
+    void release() noexcept;
 
 private:
     CmpiBroker broker_;

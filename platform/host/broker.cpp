@@ -3,14 +3,10 @@
 #include "host/call.h"
 #include "host/date_time.h"
 #include "host/dispatcher.h"
+#include "host/kept_contexts.h"
 #include "host/slot.h"
 
 #include <chrono>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <utility>
 
 namespace ZOT::Host {
@@ -29,81 +25,24 @@ const Schema& schemaOf(const CMPIBroker* broker) {
     return callOf(broker).broker().dispatcher().schema();
 }
 
-// Threads. A copy of a context that prepareAttachThread made serves only a thread that it is attached to, and
-// lives until detachThread releases it.
-
-class KeptContexts {
-public:
-    CMPIContext* keep(const CMPIContext* context) {
-        auto copy = std::make_unique<Box<CMPIContext>>(contentOf(context));
-        const std::scoped_lock lock(mutex_);
-        attachedTo_.emplace(copy.get(), std::nullopt);
-        return copy.release();
-    }
-
-    void attach(const CMPIContext* copy) {
-        const std::scoped_lock lock(mutex_);
-        std::optional<std::thread::id>& thread = find(copy);
-        if (thread && *thread != std::this_thread::get_id()) {
-            throw Violation("attachThread takes a context that another thread has attached");
-        }
-        thread = std::this_thread::get_id();
-    }
-
-    void detach(const CMPIContext* copy) {
-        const std::scoped_lock lock(mutex_);
-        if (find(copy) != std::this_thread::get_id()) {
-            throw Violation("detachThread takes a context that this thread has not attached");
-        }
-        attachedTo_.erase(copy);
-        boxOf(copy).release();
-    }
-
-    std::size_t size() const {
-        const std::scoped_lock lock(mutex_);
-        return attachedTo_.size();
-    }
-
-    /// Whether the context is a copy that this thread may not use.
-    bool isDetachedCopy(const CMPIContext* context) const {
-        const std::scoped_lock lock(mutex_);
-        const auto kept = attachedTo_.find(context);
-        return kept != attachedTo_.end() && kept->second != std::this_thread::get_id();
-    }
-
-private:
-    std::optional<std::thread::id>& find(const CMPIContext* copy) {
-        const auto kept = attachedTo_.find(copy);
-        if (kept == attachedTo_.end()) {
-            throw Violation("the context is not one that prepareAttachThread made, or it has been detached");
-        }
-        return kept->second;
-    }
-
-    mutable std::mutex mutex_;
-    std::map<const CMPIContext*, std::optional<std::thread::id>> attachedTo_;
-};
-
-KeptContexts keptContexts;
+// Threads.
 
 CMPIContext* prepareAttachThread(const CMPIBroker* broker, const CMPIContext* context) {
-    return slot(__func__, nullptr, [&] {
-        callOf(broker);
-        return keptContexts.keep(context);
-    });
+    return slot(__func__, nullptr,
+                [&] { return KeptContexts::all().keep(callOf(broker).broker(), context); });
 }
 
 CMPIStatus attachThread(const CMPIBroker* broker, const CMPIContext* context) {
     return slot(__func__, [&] {
         callOf(broker);
-        keptContexts.attach(context);
+        KeptContexts::all().attach(context);
     });
 }
 
 CMPIStatus detachThread(const CMPIBroker* broker, const CMPIContext* context) {
     return slot(__func__, [&] {
         callOf(broker);
-        keptContexts.detach(context);
+        KeptContexts::all().detach(context);
     });
 }
 
@@ -116,7 +55,7 @@ void requireUsable(const CMPIContext* context) {
         throw Violation("an up-call has a context without " + std::string(CMPIPrincipal) +
                         ", which would crash sfcb");
     }
-    if (keptContexts.isDetachedCopy(context)) {
+    if (KeptContexts::all().isDetachedCopy(context)) {
         throw Violation("an up-call has a kept context that is not attached to this thread");
     }
 }
@@ -260,10 +199,6 @@ CMPIBrokerEncFT factories{CMPICurrentVersion,
 // clang-format on
 
 } // namespace
-
-std::size_t keptContextCount() {
-    return keptContexts.size();
-}
 
 Broker::Broker(Dispatcher& dispatcher, std::string provider)
     : handle_{this, &services, &factories, nullptr, nullptr}, dispatcher_(dispatcher),

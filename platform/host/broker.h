@@ -3,15 +3,11 @@
 #include "cmpi/cmpi.h"
 
 #include <atomic>
-#include <cstddef>
 #include <string>
 
 namespace ZOT::Host {
 
 class Dispatcher;
-
-/// How many copies of contexts, made by prepareAttachThread, the providers keep.
-std::size_t keptContextCount();
 
 /// The broker as one provider sees it. No other provider may use it.
 class Broker {

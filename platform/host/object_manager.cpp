@@ -3,6 +3,7 @@
 #include "host/call.h"
 #include "host/commands.h"
 #include "host/dispatcher.h"
+#include "host/kept_contexts.h"
 #include "host/objects.h"
 
 #include <utility>
@@ -101,7 +102,7 @@ std::size_t ObjectManager::liveObjects() {
 }
 
 std::size_t ObjectManager::keptContexts() {
-    return keptContextCount();
+    return KeptContexts::all().size();
 }
 
 std::size_t ObjectManager::takePeakObjects() {

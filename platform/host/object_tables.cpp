@@ -2,6 +2,7 @@
 #include "host/call.h"
 #include "host/date_time.h"
 #include "host/dispatcher.h"
+#include "host/kept_contexts.h"
 #include "host/objects.h"
 #include "host/slot.h"
 #include "host/text.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace ZOT::Host {
@@ -22,7 +24,15 @@ const Dispatcher& dispatcher() {
 
 template <class Handle>
 CMPIStatus release(Handle* handle) {
-    return slot(__func__, [&] { boxOf(handle).release(); });
+    return slot(__func__, [&] {
+        if constexpr (std::is_same_v<Handle, CMPIContext>) {
+            // sfcb would free it twice.
+            if (KeptContexts::all().holds(handle)) {
+                throw Violation("a kept context is released by detachThread, not by release");
+            }
+        }
+        boxOf(handle).release();
+    });
 }
 
 template <class Handle>

@@ -1,6 +1,7 @@
 #include "host/provider.h"
 
 #include "host/call.h"
+#include "host/kept_contexts.h"
 
 #include <algorithm>
 #include <utility>
@@ -112,23 +113,31 @@ void Provider::cleanUp(Interface interface, bool terminating, const Properties& 
     if (mi == nullptr) {
         return;
     }
+    std::size_t neverUsed = 0;
     Call call(broker_, Due::nothing, contextEntries);
     call.run([&] {
         const CMPIStatus status = entryPointsOf(interface).cleanUp(mi, call.context(), terminating);
-        if (terminating || status.rc == CMPI_RC_OK) {
-            forget(interface);
+        if ((terminating || status.rc == CMPI_RC_OK) && forget(interface)) {
+            neverUsed = KeptContexts::all().dropAll(broker_);
         }
         return status;
     });
+    if (neverUsed != 0) {
+        throw Failure(CMPI_RC_ERR_FAILED,
+                      name() + ": a context that prepareAttachThread copied was never used or released");
+    }
 }
 
 /// The subscription outlives the indication interface: a provider says farewell when its last interface goes.
-void Provider::forget(Interface interface) {
+bool Provider::forget(Interface interface) {
     const std::scoped_lock lock(mutex_);
     made(interface) = {};
-    if (std::all_of(made_.begin(), made_.end(), [](const Made& other) { return other.mi == nullptr; })) {
+    const bool ended =
+        std::all_of(made_.begin(), made_.end(), [](const Made& other) { return other.mi == nullptr; });
+    if (ended) {
         broker_.setSubscribed(false);
     }
+    return ended;
 }
 
 } // namespace ZOT::Host

@@ -33,7 +33,8 @@ public:
 
     /// Cleans the interface up, if it was made, with a context of these entries, and throws the status as a
     /// Failure unless it is OK. The interface is forgotten, unless the provider declines a clean-up that is
-    /// not terminating.
+    /// not terminating. A provider that ends so loses the contexts that it kept, and must have used or
+    /// released them.
     void cleanUp(Interface interface, bool terminating, const Properties& contextEntries);
 
 private:
@@ -52,7 +53,8 @@ private:
     MI* callFactory(const char* factoryName, const Class& served);
     void* symbol(const char* name);
     Made& made(Interface interface) { return made_.at(static_cast<std::size_t>(interface)); }
-    void forget(Interface interface);
+    /// Whether that was the provider's last interface, with which it ends.
+    bool forget(Interface interface);
 
     Broker broker_;
     std::filesystem::path file_;

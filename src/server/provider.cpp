@@ -9,6 +9,9 @@
 #include "server/method_arguments.h"
 #include "server/provider_identity.h"
 
+#include <optional>
+#include <utility>
+
 namespace ZOT {
 namespace {
 
@@ -100,30 +103,45 @@ void ZOTBaseServerProvider::deActivateFilter(const CmpiContext& context) {
 
 void ZOTBaseServerProvider::enableIndications(const CmpiContext& context) {
     indicationsActive_.turnOn();
-    // sfcb's context names the subscriber, and OpenPegasus's no subscription, so the farewell reaches all.
-    const std::scoped_lock lock(farewellMutex_);
-    farewellContext_.reset();
+    // In OpenPegasus a delivery with the context of activateFilter may reach only that filter's subscription;
+    // the context of enableIndications names none, so the farewell reaches every subscriber.
+    std::optional<CmpiKeptContext> kept;
     try {
-        farewellContext_.emplace(ZOTUtil::getBroker(), context);
-    } catch (const CmpiStatus& status) {
-        logger().warn("cannot keep a context for the farewell: %s", status.str());
+        kept.emplace(ZOTUtil::getBroker(), context);
+    } catch (...) {
+        logger().warn("cannot keep a context for the farewell: %s", CmpiCpp::currentStatus().str());
+        return;
     }
+    const std::scoped_lock lock(farewellMutex_);
+    if (farewellContext_) {
+        farewellContext_->release();
+    }
+    farewellContext_ = std::move(kept);
 }
 
 void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
     // sfcb makes the clean-up's context new and empty, and its up-calls crash on one.
     const std::scoped_lock lock(farewellMutex_);
-    if (indicationsActive_.isOnAtCleanup()) {
-        if (farewellContext_) {
-            farewellContext_->use([&](const CmpiContext& kept) {
-                BaseServerIndication(logger(), providerNamespace)
-                    .sendIndication(ServerEvent::providerStopped, "", {}, kept);
-            });
-        } else {
-            logger().warn("cannot send the farewell: indications were never enabled");
+    std::optional<CmpiKeptContext> kept = std::exchange(farewellContext_, std::nullopt);
+    if (!indicationsActive_.isOnAtCleanup()) {
+        if (kept) {
+            kept->release();
         }
+        return;
     }
-    farewellContext_.reset();
+    if (!kept) {
+        logger().warn("cannot send the farewell: no context was kept for it");
+        return;
+    }
+    try {
+        kept->use([&](const CmpiContext& context) {
+            BaseServerIndication(logger(), providerNamespace)
+                .sendIndication(ServerEvent::providerStopped, "", {}, context);
+        });
+    } catch (...) {
+        logger().warn("cannot send the farewell: %s", CmpiCpp::currentStatus().str());
+        kept->release();
+    }
 }
 
 std::unique_lock<std::mutex> ZOTBaseServerProvider::beginRequest(const CmpiContext& context) {
@@ -145,11 +163,14 @@ std::unique_lock<std::mutex> ZOTBaseServerProvider::ensureInstances(const CmpiCo
 }
 
 BootReport ZOTBaseServerProvider::bootReport(const CmpiContext& context) {
-    const std::scoped_lock lock(populationMutex_);
+    std::unique_lock lock(populationMutex_);
     if (instanceCollection().size() == 0) {
         factory_.populate(context, instanceCollection());
     } else {
+        // Requests need not wait for the up-call, which a host without the class answers at every poll.
+        lock.unlock();
         factory_.lookUpHypervisor(context);
+        lock.lock();
     }
     return factory_.bootReport();
 }

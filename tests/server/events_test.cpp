@@ -1,6 +1,7 @@
 // Which events the server sends and when, and what their indications and traps carry.
 #include "harness/expectations.h"
 #include "server/boot_marker.h"
+#include "server/indication_switch.h"
 #include "server_fixture.h"
 
 #include <filesystem>
@@ -96,13 +97,61 @@ TEST_P(Farewell, ComesOnlyAtATerminatingCleanUpWithASubscriber) {
     EXPECT_FALSE(saidFarewell()) << "the shutdown came straight after the last subscription went";
 }
 
-TEST_P(Farewell, GoesWithTheContextOfTheLastEnableIndications) {
+TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     subscribe();
+    ok("unsubscribe");
     subscribe();
     EXPECT_EQ(Host::ObjectManager::keptContexts(), 1);
     EXPECT_TRUE(saidFarewell());
     EXPECT_EQ(Host::ObjectManager::keptContexts(), 0);
     EXPECT_EQ(Host::ObjectManager::liveObjects(), 0);
+}
+
+/// What the object managers' calls make of the switch. OpenPegasus removes one of several subscriptions with
+/// deActivateFilter alone, and the last one with deActivateFilter and then disableIndications; sfcb calls the
+/// two the other way round, and begins its shutdown with disableIndications.
+TEST(IndicationSwitch, TellsWhetherIndicationsAreWantedAndWhetherTheFarewellIsDue) {
+    enum Call { enable, disable, deActivate, request };
+    struct Case {
+        std::vector<Call> calls;
+        bool on;
+        bool farewell;
+    };
+    for (const auto& [calls, on, farewell] : std::vector<Case>{
+             {{}, false, false},
+             {{enable}, true, true},
+             {{enable, deActivate}, true, true},
+             {{enable, deActivate, request}, true, true},
+             {{enable, deActivate, request, disable}, false, true},
+             {{enable, deActivate, disable}, false, false},
+             {{enable, disable}, false, true},
+             {{enable, disable, deActivate}, false, false},
+             {{enable, disable, request}, false, false},
+             {{enable, disable, deActivate, disable}, false, false},
+             {{enable, disable, enable}, true, true},
+         }) {
+        IndicationSwitch indications;
+        std::string sequence;
+        for (const Call call : calls) {
+            switch (call) {
+            case enable:
+                indications.turnOn();
+                break;
+            case disable:
+                indications.turnOff();
+                break;
+            case deActivate:
+                indications.noteFilterGone();
+                break;
+            case request:
+                indications.noteCall();
+                break;
+            }
+            sequence += std::to_string(call);
+        }
+        EXPECT_EQ(indications.isOn(), on) << sequence;
+        EXPECT_EQ(indications.isOnAtCleanup(), farewell) << sequence;
+    }
 }
 
 TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {

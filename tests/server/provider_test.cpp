@@ -118,8 +118,9 @@ TEST_F(Server, LooksTheHypervisorUpAgainAtEachPollUntilItIsFound) {
         ++lookUps;
         return failing ? CMPI_RC_ERROR_SYSTEM : CMPI_RC_OK;
     });
-    EXPECT_EQ(valueOf(only("ZOT_OperatingSystem"), "Caption"), "absent");
+    subscribe();
     work();
+    EXPECT_EQ(valueOf(only("ZOT_OperatingSystem"), "Caption"), "absent");
     work();
     EXPECT_EQ(lookUps, 3);
     EXPECT_THAT(log.takeMessages(), ElementsAre(HasSubstr("could not look up the hypervisor")));

@@ -195,8 +195,9 @@ TEST_P(BrokerFaults, AreReportedAndLeaveNoTrace) {
             EXPECT_THAT(outcome.log, Not(IsEmpty())) << answerOf(outcome.reply);
         }
         EXPECT_EQ(outcome.nextAnswers, sound.nextAnswers);
-        // A subscribed server keeps the context of enableIndications for its farewell.
+        // A subscribed server keeps one copy of a context for its farewell.
         EXPECT_EQ(Host::ObjectManager::liveObjects(), Host::ObjectManager::keptContexts());
+        EXPECT_LE(Host::ObjectManager::keptContexts(), 1U);
 
         // None comes twice, and only the indication that was on its way may be lost.
         EXPECT_THAT(outcome.alerts, IsSubsetOf(sound.alerts));

@@ -396,6 +396,7 @@ TEST(CleanUp, UnderSfcbTakesItsFarewellWithAKeptContext) {
         const Scene later{scene.broker, kept};
         EXPECT_EQ(later.deliver(later.newInstance("T_BaseAlert")).rc, CMPI_RC_ERR_INVALID_PARAMETER)
             << "not attached";
+        EXPECT_EQ(kept->ft->release(const_cast<CMPIContext*>(kept)).rc, CMPI_RC_ERR_INVALID_PARAMETER);
         EXPECT_EQ(scene.broker->bft->attachThread(scene.broker, kept).rc, CMPI_RC_OK);
         alert(later, "bye");
         return scene.broker->bft->detachThread(scene.broker, kept);
@@ -405,6 +406,12 @@ TEST(CleanUp, UnderSfcbTakesItsFarewellWithAKeptContext) {
     EXPECT_THAT(valuesOf(reply.indications, "Summary"), ElementsAre("\"bye\""));
     EXPECT_EQ(ObjectManager::keptContexts(), 0);
     EXPECT_EQ(ObjectManager::liveObjects(), 0);
+
+    stage.parts.erase("Base cleanup Indication 1");
+    stage.host().run("subscribe");
+    EXPECT_THAT(stage.host().cleanUp().message,
+                HasSubstr("Base: a context that prepareAttachThread copied was never"));
+    EXPECT_EQ(ObjectManager::keptContexts(), 0) << "the provider's end frees what it kept";
 }
 
 TEST(Poll, TriesBothProvidersAndAnswersWithTheFirstFailure) {
