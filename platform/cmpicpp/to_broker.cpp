@@ -158,7 +158,8 @@ CMPIInstance* BrokerObjects::make(const CmpiInstance& instance, const char* cons
     CMPIInstance* made = create("newInstance", broker_->eft->newInstance, path);
     if (properties != nullptr) {
         // sfcb leaves the property list to the provider, and newInstance has filled in the class's defaults:
-        // only the filter keeps them from the client. It must be told every key, or it drops those too.
+        // only the filter keeps them from the client. It must be told every key of the path, though it keeps
+        // an unlisted one from the client all the same.
         std::vector<const char*> keys;
         for (const CmpiObjectPath::Key& key : instance.getPath().getKeys()) {
             keys.push_back(key.name.c_str());
@@ -172,6 +173,7 @@ CMPIInstance* BrokerObjects::make(const CmpiInstance& instance, const char* cons
     if (!hasAllKeysAsProperties(instance)) {
         check(made->ft->setObjectPath(made, path), "setObjectPath");
     }
+    // The keys go in, listed or not, for OpenPegasus takes them from the properties.
     for (const auto& [name, data] : instance.getProperties()) {
         const bool wanted =
             properties == nullptr || isListed(name, properties) || isKey(name, instance.getPath());

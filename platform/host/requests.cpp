@@ -100,14 +100,14 @@ bool isServed(const Schema& schema, const std::string& nameSpace, const std::str
 }
 
 /// Throws what sfcb answers itself, without asking a provider. Clients match on the texts.
-void checkAsSfcb(const Schema& schema, Traversal traversal, const Path& source, const Filter& filter) {
+void checkAsSfcb(const Schema& schema, const std::string& nameSpace, Traversal traversal, const Path& source,
+                 const Filter& filter) {
     // In the order of Traversal.
     static constexpr std::array operations{"Associators", "AssociatorNames", "References", "ReferenceNames"};
     if (source.keys.empty()) {
         const std::string operation = operations.at(static_cast<std::size_t>(traversal));
         throw Failure(CMPI_RC_ERR_NOT_SUPPORTED, operation + " operation for classes not supported");
     }
-    const std::string& nameSpace = schema.classOf(source).nameSpace;
     const auto unserved = [&](const std::string& className, bool asAssociation) {
         return !className.empty() && !isServed(schema, nameSpace, className, asAssociation);
     };
@@ -248,7 +248,7 @@ Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filt
         }
     }
     if (style_ == Style::sfcb) {
-        checkAsSfcb(schema_, traversal, source, filter);
+        checkAsSfcb(schema_, nameSpace, traversal, source, filter);
     }
     const PropertyList handed = asHanded(style_, properties);
     const auto associationFilter = toReferences(traversal) ? &Filter::resultClass : &Filter::assocClass;

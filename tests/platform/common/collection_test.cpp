@@ -91,6 +91,13 @@ TEST_P(Collection, AnswersEachKindOfPropertyList) {
         EXPECT_THAT(describe(reply.instances[0]), UnorderedElementsAreArray(expected))
             << testing::PrintToString(*list);
     }
+
+    const Host::Reply associated = host().traverse(Host::Traversal::associators, Host::Path::parse(extent),
+                                                   {.resultClass = "ZOT_TAArraySystem"}, Lines{});
+    ASSERT_EQ(associated.instances.size(), 1) << associated.message;
+    EXPECT_EQ(pathOf(associated.instances[0]), "root/kvx:" + arraySystem);
+    EXPECT_THAT(describe(associated.instances[0]), UnorderedElementsAreArray(sfcb ? everything : Lines{}))
+        << "an empty list for associators";
 }
 
 TEST_P(Collection, AppliesTheFourAssociatorFilters) {

@@ -196,6 +196,25 @@ TEST(Broker, TakesAGivenPathAndFiltersPropertiesBeforeAndAfterOnlyInSfcb) {
         ASSERT_THAT(pathsOf(reply), ElementsAre(R"(root/kvx:T_Disk.Name="d")"));
         EXPECT_EQ(describe(reply.instances[0]), expected);
     }
+
+    // A key set before the filter hides it must still equal the path's.
+    for (const auto& [name, status] : {std::pair("d", CMPI_RC_OK), std::pair("D", CMPI_RC_ERR_FAILED)}) {
+        const Reply reply = Stage().serve("T_Disk", [name = name](const Scene& scene) {
+            CMPIInstance* disk =
+                scene.broker->eft->newInstance(scene.broker, scene.newPath("T_Disk", "d"), nullptr);
+            setText(disk, "Name", name);
+            const char* wanted[] = {"Caption", nullptr};
+            const char* keys[] = {"Name", nullptr};
+            disk->ft->setPropertyFilter(disk, wanted, keys);
+            scene.give(disk);
+        });
+        EXPECT_EQ(reply.status, status) << name;
+        if (reply.ok()) {
+            EXPECT_THAT(describe(reply.instances.at(0)), IsEmpty());
+        } else {
+            EXPECT_THAT(reply.message, HasSubstr("is not also set as an equal property"));
+        }
+    }
 }
 
 TEST(Broker, HandsPathsOverInAwkwardForms) {
@@ -324,6 +343,12 @@ TEST(Broker, GivesTheHypervisorsImagesTheDefaultsOfTheirClass) {
                 ElementsAre(R"(string InstanceID = "image:0")", R"(string ElementName = "A")",
                             "datetime LastStartTime = 20260302081500.000000+000", "boolean IsEntity = false",
                             "datetime RefreshInterval = 00000000003000.000000:000"));
+
+    const Reply listed =
+        stage.host().run("instances root/cimv2:VMware_HypervisorSoftwareIdentity ElementName");
+    ASSERT_THAT(pathsOf(listed),
+                ElementsAre(R"(root/cimv2:VMware_HypervisorSoftwareIdentity.InstanceID="image:0")"));
+    EXPECT_THAT(describe(listed.instances[0]), ElementsAre(R"(string ElementName = "A")"));
 }
 
 } // namespace

@@ -157,6 +157,8 @@ TEST(Requests, AreAnsweredBySfcbItselfForAClassOrAFilterThatNoProviderServes) {
         {"associator-names" + fan + " assoc=T_Cools result=CIM_Shelf", 6, unserved},
         {"references" + fan + " result=CIM_Element", 6, unserved},
         {"reference-names" + fan + " result=cim_bond role=Left", 6, unserved},
+        // Only root/kvx has association providers.
+        {R"(reference-names root/cimv2:CIM_Element.Name="e" result=CIM_Link)", 6, unserved},
     };
     for (const Style style : {Style::sfcb, Style::pegasus}) {
         Stage stage(style);
