@@ -33,12 +33,6 @@ CmpiKeptContext::CmpiKeptContext(CmpiBroker broker, const CmpiContext& context)
 CmpiKeptContext::CmpiKeptContext(CmpiKeptContext&& other) noexcept
     : broker_(other.broker_), copy_(std::exchange(other.copy_, nullptr)) {}
 
-CmpiKeptContext& CmpiKeptContext::operator=(CmpiKeptContext&& other) noexcept {
-    broker_ = other.broker_;
-    copy_ = std::exchange(other.copy_, nullptr);
-    return *this;
-}
-
 void CmpiKeptContext::release() noexcept {
     // Neither object manager lets go of the copy in another way.
     if (copy_ != nullptr) {

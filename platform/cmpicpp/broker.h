@@ -29,13 +29,14 @@ public:
     /// Throws CmpiStatus when the broker cannot copy the context.
     CmpiKeptContext(CmpiBroker broker, const CmpiContext& context);
     CmpiKeptContext(CmpiKeptContext&& other) noexcept;
-    CmpiKeptContext& operator=(CmpiKeptContext&& other) noexcept;
     CmpiKeptContext(const CmpiKeptContext&) = delete;
+    // Assigning would lose the copy held.
+    CmpiKeptContext& operator=(CmpiKeptContext&&) = delete;
     CmpiKeptContext& operator=(const CmpiKeptContext&) = delete;
     ~CmpiKeptContext() = default;
 
     /// Runs the work on this thread with the copy attached, and releases the copy. Throws CmpiStatus when the
-    /// copy is spent or cannot be attached, and passes on what the work throws.
+    /// copy is spent or cannot be attached or detached, and passes on what the work throws.
     void use(const std::function<void(const CmpiContext&)>& work);
 
     /// Lets go of a copy that is no longer needed, as far as the object manager lets it.

@@ -68,13 +68,13 @@ std::vector<Interface> interfacesOf(const Class& served) {
     return interfaces;
 }
 
-/// sfcb's order at shutdown: registration by registration, each interface of a provider once. It turns
-/// indications off directly before their clean-up.
 struct CleanUpStep {
     const Class* served;
     Interface interface;
 };
 
+/// sfcb's order at shutdown: registration by registration, each interface of a provider once. It turns
+/// indications off directly before their clean-up.
 std::vector<CleanUpStep> sfcbShutdownOrder(const Schema& schema) {
     std::vector<CleanUpStep> order;
     std::set<std::pair<std::string_view, Interface>> cleaned;

@@ -116,7 +116,7 @@ void ZOTBaseServerProvider::enableIndications(const CmpiContext& context) {
     if (farewellContext_) {
         farewellContext_->release();
     }
-    farewellContext_ = std::move(kept);
+    farewellContext_.emplace(std::move(*kept));
 }
 
 void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {

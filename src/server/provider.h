@@ -57,6 +57,7 @@ private:
     /// Guards the context of the last enableIndications, which the farewell is sent with.
     std::mutex farewellMutex_;
     std::optional<CmpiKeptContext> farewellContext_;
+
     GroupStatus groupStatus_;
     TestEventQueue testEvents_;
 
