@@ -103,14 +103,8 @@ void Alert::handOverTrap() const {
     logger_.info(sent ? "Sent snmp trap to eKM %d" : "Failed sending snmp trap to eKM %d", number);
 }
 
-void Alert::deliver(const CmpiContext& context) {
-    const CmpiInstance& instance = getInstance();
-    try {
-        CmpiMBService(ZOTUtil::getBroker())
-            .deliverIndication(context, instance.getPath().getNameSpace(), instance);
-    } catch (const CmpiStatus& status) {
-        logger_.error("indication send failure: %s", status.str());
-    }
+void Alert::deliver(Outbox& outbox) {
+    outbox.addIndication(logger_, std::move(getInstance()));
 }
 
 AlertSender::AlertSender(const Logger& logger, std::string_view nameSpace, const SenderProfile& profile)

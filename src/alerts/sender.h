@@ -6,6 +6,7 @@
 #include "common/cim.h"
 #include "common/indication_db.h"
 #include "common/logger.h"
+#include "common/outbox.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,8 +68,8 @@ public:
     /// Does nothing without a trap. A failure is only logged: the indication must still go out.
     void handOverTrap() const;
 
-    /// A failure that the broker reports is logged, not thrown.
-    void deliver(const CmpiContext& context);
+    /// Hands the indication over to the outbox, which delivers it once the cycle has let go of its lock.
+    void deliver(Outbox& outbox);
 
 private:
     StringArray indicationOids() const;

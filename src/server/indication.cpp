@@ -75,7 +75,7 @@ BaseServerIndication::BaseServerIndication(const Logger& logger, std::string_vie
     : AlertSender(logger, nameSpace, profile) {}
 
 void BaseServerIndication::sendIndication(ServerEvent event, std::string_view alertingElement,
-                                          const BootReport& boot, const CmpiContext& context) const {
+                                          const BootReport& boot, Outbox& outbox) const {
     std::optional<Alert> alert = beginAlert(static_cast<std::uint32_t>(event));
     if (!alert) {
         return;
@@ -92,7 +92,7 @@ void BaseServerIndication::sendIndication(ServerEvent event, std::string_view al
     logger().info("Sending indication %d", event);
     logger().info("mp_event_gen return value = %d", Alert::mp_event_gen());
     alert->handOverTrap();
-    alert->deliver(context);
+    alert->deliver(outbox);
 }
 
 } // namespace ZOT

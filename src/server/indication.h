@@ -15,7 +15,7 @@ public:
 
     /// The boot event takes its time from the report, and the self-test event its errors.
     void sendIndication(ServerEvent event, std::string_view alertingElement, const BootReport& boot,
-                        const CmpiContext& context) const;
+                        Outbox& outbox) const;
 };
 
 } // namespace ZOT

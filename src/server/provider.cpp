@@ -112,17 +112,24 @@ void ZOTBaseServerProvider::enableIndications(const CmpiContext& context) {
         logger().warn("cannot keep a context for the farewell: %s", CmpiCpp::currentStatus().str());
         return;
     }
-    const std::scoped_lock lock(farewellMutex_);
-    if (farewellContext_) {
-        farewellContext_->release();
+    std::optional<CmpiKeptContext> replaced = [&] {
+        const std::scoped_lock lock(farewellMutex_);
+        std::optional<CmpiKeptContext> old = std::exchange(farewellContext_, std::nullopt);
+        farewellContext_.emplace(std::move(*kept));
+        return old;
+    }();
+    // Releasing calls the broker, so it waits until the lock is let go.
+    if (replaced) {
+        replaced->release();
     }
-    farewellContext_.emplace(std::move(*kept));
 }
 
 void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
     // sfcb makes the clean-up's context new and empty, and its up-calls crash on one.
-    const std::scoped_lock lock(farewellMutex_);
-    std::optional<CmpiKeptContext> kept = std::exchange(farewellContext_, std::nullopt);
+    std::optional<CmpiKeptContext> kept = [&] {
+        const std::scoped_lock lock(farewellMutex_);
+        return std::exchange(farewellContext_, std::nullopt);
+    }();
     if (!indicationsActive_.isOnAtCleanup()) {
         if (kept) {
             kept->release();
@@ -135,8 +142,10 @@ void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
     }
     try {
         kept->use([&](const CmpiContext& context) {
-            BaseServerIndication(logger(), providerNamespace)
-                .sendIndication(ServerEvent::providerStopped, "", {}, context);
+            deliveries_.run({}, context, [&](Outbox& outbox) {
+                BaseServerIndication(logger(), providerNamespace)
+                    .sendIndication(ServerEvent::providerStopped, "", {}, outbox);
+            });
         });
     } catch (...) {
         logger().warn("cannot send the farewell: %s", CmpiCpp::currentStatus().str());
@@ -189,8 +198,8 @@ void ZOTBaseServerProvider::_backgroundWorker(const CmpiContext& context) {
     logger().info("::_backgroundWorker");
     if (indicationsActive_.isOn()) {
         // The clock is read under the lock, or a cycle that had waited would think it set back.
-        const std::scoped_lock lock(cycleMutex_);
-        cycle_.run(context, boot, now());
+        deliveries_.run(std::unique_lock(cycleMutex_), context,
+                        [&](Outbox& outbox) { cycle_.run(outbox, boot, now()); });
     }
 }
 

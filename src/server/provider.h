@@ -54,7 +54,8 @@ private:
 
     IndicationSwitch indicationsActive_;
 
-    /// Guards the context of the last enableIndications, which the farewell is sent with.
+    /// Guards the context of the last enableIndications, which the farewell is sent with. Not held across a
+    /// call to the broker.
     std::mutex farewellMutex_;
     std::optional<CmpiKeptContext> farewellContext_;
 
@@ -65,6 +66,8 @@ private:
     std::mutex cycleMutex_;
     TimeInterval timeInterval_;
     ServerUpdateCycle cycle_;
+    /// The cycles' alerts, and the farewell after them.
+    DeliveryLine deliveries_;
 };
 
 } // namespace ZOT

@@ -24,11 +24,11 @@ ServerUpdateCycle::ServerUpdateCycle(const Logger& logger, TimeInterval& timeInt
     : logger_(logger), timeInterval_(timeInterval), testEvents_(testEvents),
       heartbeatEnabled_(ZOTUtil::HeartBeatIndicationsEnabled()) {}
 
-void ServerUpdateCycle::run(const CmpiContext& context, const BootReport& boot, std::int64_t now) {
+void ServerUpdateCycle::run(Outbox& outbox, const BootReport& boot, std::int64_t now) {
     logger_.info("Creating BaseServerIndication object");
     const BaseServerIndication sender(logger_, providerNamespace);
     logger_.info("Done creating BaseServerIndication object");
-    const Send send = [&](ServerEvent event) { sender.sendIndication(event, "", boot, context); };
+    const Send send = [&](ServerEvent event) { sender.sendIndication(event, "", boot, outbox); };
 
     reportStart(boot, send);
     timeInterval_.sendIfDue(now, [&] { send(ServerEvent::testOk); });

@@ -2,6 +2,7 @@
 
 #include "common/cim.h"
 #include "common/logger.h"
+#include "common/outbox.h"
 #include "server/boot_report.h"
 #include "server/events.h"
 #include "server/test_event_queue.h"
@@ -12,13 +13,14 @@
 
 namespace ZOT {
 
-/// Sends the events that are due, and remembers those that go out only once. Its caller keeps cycles apart.
+/// Raises the events that are due into the outbox, and remembers those that go out only once. Its caller keeps
+/// cycles apart.
 class ServerUpdateCycle {
 public:
     ServerUpdateCycle(const Logger& logger, TimeInterval& timeInterval, TestEventQueue& testEvents);
 
     /// The time is in seconds since the epoch.
-    void run(const CmpiContext& context, const BootReport& boot, std::int64_t now);
+    void run(Outbox& outbox, const BootReport& boot, std::int64_t now);
 
 private:
     using Send = std::function<void(ServerEvent)>;

@@ -124,7 +124,7 @@ void Alerter::raiseForController(std::optional<EventId> event, std::string_view 
                                  const TroveArrayControllerData& data) {
     raise(event, [&] {
         Sender(run_.logger, providerNamespace)
-            .sendIndication(*event, controllerAlert(run_, description, data), context_);
+            .sendIndication(*event, controllerAlert(run_, description, data), outbox_);
     });
 }
 
@@ -155,7 +155,7 @@ void Alerter::volume(const TroveArrayLogicalDisk& volume, const TroveArrayLogica
     const std::optional<EventId> event = EventChoice::forVolume(volume.getStatus());
     raise(event, [&] {
         ZOT_TroveArrayStorageVolumeIndication(run_.logger, providerNamespace)
-            .sendIndication(*event, volumeAlert(run_, volume, older), context_);
+            .sendIndication(*event, volumeAlert(run_, volume, older), outbox_);
     });
 }
 
@@ -163,7 +163,7 @@ void Alerter::disk(std::optional<EventId> event, std::string_view description, T
                    const TroveArrayPhysicalDisk& disk, const TroveArrayPhysicalDisk& published) {
     raise(event, [&] {
         ZOT_TroveArrayDiskDriveIndication(run_.logger, providerNamespace)
-            .sendIndication(*event, diskAlert(run_, description, transition, disk, published), context_);
+            .sendIndication(*event, diskAlert(run_, description, transition, disk, published), outbox_);
     });
 }
 
@@ -174,7 +174,7 @@ Alerter::ForEnclosure::ForEnclosure(Alerter& alerter, const TroveArrayEnclosure&
 template <class Sender>
 void Alerter::ForEnclosure::raise(const Sender& sender, std::optional<EventId> event) {
     alerter_.raise(event, [&] {
-        sender.sendIndication(*event, enclosureAlert(alerter_.run_, enclosure_), alerter_.context_);
+        sender.sendIndication(*event, enclosureAlert(alerter_.run_, enclosure_), alerter_.outbox_);
     });
 }
 

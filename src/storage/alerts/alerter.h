@@ -45,8 +45,8 @@ public:
         int to;
     };
 
-    Alerter(const MonitorRun& run, bool indicationsActive, const CmpiContext& context)
-        : run_(run), active_(indicationsActive), context_(context) {}
+    Alerter(const MonitorRun& run, bool indicationsActive, Outbox& outbox)
+        : run_(run), active_(indicationsActive), outbox_(outbox) {}
 
     bool active() const { return active_; }
 
@@ -75,7 +75,7 @@ private:
 
     const MonitorRun& run_;
     bool active_;
-    const CmpiContext& context_;
+    Outbox& outbox_;
     std::exception_ptr heldFailure_;
 };
 

@@ -131,31 +131,31 @@ ZOT_TroveArrayIndication::ZOT_TroveArrayIndication(const Logger& logger, std::st
     : AlertSender(logger, nameSpace, controllerProfile) {}
 
 void ZOT_TroveArrayIndication::sendIndication(EventId eventId, const ControllerAlert& controller,
-                                              const CmpiContext& context) const {
+                                              Outbox& outbox) const {
     if (std::optional<Alert> alert = beginAlert(eventId)) {
         const bool isHeartbeat = eventId == ControllerEvent::heartbeat;
         describe(*alert, controller, isHeartbeat ? Alert::Summary::numbered : Alert::Summary::plain,
                  logger());
         alert->addTrap(controllerTrap(eventId, controller));
         alert->handOverTrap();
-        alert->deliver(context);
+        alert->deliver(outbox);
     }
 }
 
-void ZOT_TroveArrayIndication::sendHeartbeat(const CmpiContext& context) const {
-    sendIndication(ControllerEvent::heartbeat, {}, context);
+void ZOT_TroveArrayIndication::sendHeartbeat(Outbox& outbox) const {
+    sendIndication(ControllerEvent::heartbeat, {}, outbox);
 }
 
 ZOT_TroveArrayCntlrIndication::ZOT_TroveArrayCntlrIndication(const Logger& logger, std::string_view nameSpace)
     : AlertSender(logger, nameSpace, boardProfile) {}
 
 void ZOT_TroveArrayCntlrIndication::sendIndication(EventId eventId, const ControllerAlert& controller,
-                                                   const CmpiContext& context) const {
+                                                   Outbox& outbox) const {
     if (std::optional<Alert> alert = beginAlert(eventId)) {
         describe(*alert, controller, Alert::Summary::plain, logger());
         alert->addTrap(boardTrap(eventId, controller));
         alert->handOverTrap();
-        alert->deliver(context);
+        alert->deliver(outbox);
     }
 }
 

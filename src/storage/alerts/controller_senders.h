@@ -29,8 +29,8 @@ class ZOT_TroveArrayIndication final : public AlertSender {
 public:
     ZOT_TroveArrayIndication(const Logger& logger, std::string_view nameSpace);
 
-    void sendIndication(EventId eventId, const ControllerAlert& controller, const CmpiContext& context) const;
-    void sendHeartbeat(const CmpiContext& context) const;
+    void sendIndication(EventId eventId, const ControllerAlert& controller, Outbox& outbox) const;
+    void sendHeartbeat(Outbox& outbox) const;
 };
 
 /// Sends the `BoardEvent`s.
@@ -38,7 +38,7 @@ class ZOT_TroveArrayCntlrIndication final : public AlertSender {
 public:
     ZOT_TroveArrayCntlrIndication(const Logger& logger, std::string_view nameSpace);
 
-    void sendIndication(EventId eventId, const ControllerAlert& controller, const CmpiContext& context) const;
+    void sendIndication(EventId eventId, const ControllerAlert& controller, Outbox& outbox) const;
 };
 
 } // namespace ZOT

@@ -119,7 +119,7 @@ ZOT_TroveArrayDiskDriveIndication::ZOT_TroveArrayDiskDriveIndication(const Logge
     : AlertSender(logger, nameSpace, profile) {}
 
 void ZOT_TroveArrayDiskDriveIndication::sendIndication(EventId eventId, const DiskAlert& disk,
-                                                       const CmpiContext& context) const {
+                                                       Outbox& outbox) const {
     std::optional<Alert> alert = beginAlert(eventId);
     if (!alert) {
         return;
@@ -146,7 +146,7 @@ void ZOT_TroveArrayDiskDriveIndication::sendIndication(EventId eventId, const Di
         logger().info("Trove Array Disk Drive sending SNMP trap info");
         alert->handOverTrap();
     }
-    alert->deliver(context);
+    alert->deliver(outbox);
 }
 
 } // namespace ZOT

@@ -34,7 +34,7 @@ class ZOT_TroveArrayDiskDriveIndication final : public AlertSender {
 public:
     ZOT_TroveArrayDiskDriveIndication(const Logger& logger, std::string_view nameSpace);
 
-    void sendIndication(EventId eventId, const DiskAlert& disk, const CmpiContext& context) const;
+    void sendIndication(EventId eventId, const DiskAlert& disk, Outbox& outbox) const;
 };
 
 } // namespace ZOT

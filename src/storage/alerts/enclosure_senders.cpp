@@ -92,7 +92,7 @@ std::optional<Trap> temperatureTrap(EventId eventId, const EnclosureAlert& enclo
 }
 
 void send(Alert& alert, const EnclosureAlert& enclosure, std::optional<Trap> trap, const Logger& logger,
-          const CmpiContext& context) {
+          Outbox& outbox) {
     alert.identify(&Alert::setAlertingElement, enclosure.alertingElement);
     alert.identify(&Alert::setHWLogicalLocation, enclosure.location);
     alert.identify(&Alert::setHWSerialNumber, enclosure.serialNumber, "Trove Array Enclosure:");
@@ -101,7 +101,7 @@ void send(Alert& alert, const EnclosureAlert& enclosure, std::optional<Trap> tra
     logger.info("Trove Array Enclosure - populating SNMP trap info");
     alert.addTrap(std::move(trap));
     alert.handOverTrap();
-    alert.deliver(context);
+    alert.deliver(outbox);
 }
 
 } // namespace
@@ -112,9 +112,9 @@ ZOT_TroveArrayStorageEnclosureIndication::ZOT_TroveArrayStorageEnclosureIndicati
 
 void ZOT_TroveArrayStorageEnclosureIndication::sendIndication(EventId eventId,
                                                               const EnclosureAlert& enclosure,
-                                                              const CmpiContext& context) const {
+                                                              Outbox& outbox) const {
     if (std::optional<Alert> alert = beginAlert(eventId)) {
-        send(*alert, enclosure, enclosureTrap(eventId, enclosure), logger(), context);
+        send(*alert, enclosure, enclosureTrap(eventId, enclosure), logger(), outbox);
     }
 }
 
@@ -124,9 +124,9 @@ ZOT_TroveArrayStorageEnclosureTempIndication::ZOT_TroveArrayStorageEnclosureTemp
 
 void ZOT_TroveArrayStorageEnclosureTempIndication::sendIndication(EventId eventId,
                                                                   const EnclosureAlert& enclosure,
-                                                                  const CmpiContext& context) const {
+                                                                  Outbox& outbox) const {
     if (std::optional<Alert> alert = beginAlert(eventId)) {
-        send(*alert, enclosure, temperatureTrap(eventId, enclosure), logger(), context);
+        send(*alert, enclosure, temperatureTrap(eventId, enclosure), logger(), outbox);
     }
 }
 

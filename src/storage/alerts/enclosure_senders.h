@@ -25,7 +25,7 @@ class ZOT_TroveArrayStorageEnclosureIndication final : public AlertSender {
 public:
     ZOT_TroveArrayStorageEnclosureIndication(const Logger& logger, std::string_view nameSpace);
 
-    void sendIndication(EventId eventId, const EnclosureAlert& enclosure, const CmpiContext& context) const;
+    void sendIndication(EventId eventId, const EnclosureAlert& enclosure, Outbox& outbox) const;
 };
 
 /// Sends the `TemperatureEvent`s.
@@ -33,7 +33,7 @@ class ZOT_TroveArrayStorageEnclosureTempIndication final : public AlertSender {
 public:
     ZOT_TroveArrayStorageEnclosureTempIndication(const Logger& logger, std::string_view nameSpace);
 
-    void sendIndication(EventId eventId, const EnclosureAlert& enclosure, const CmpiContext& context) const;
+    void sendIndication(EventId eventId, const EnclosureAlert& enclosure, Outbox& outbox) const;
 };
 
 } // namespace ZOT

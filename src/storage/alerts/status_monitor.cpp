@@ -11,10 +11,10 @@
 
 namespace ZOT {
 
-void StatusMonitor::run(bool indicationsActive, const CmpiContext& context, ChangeLists& changes) {
+void StatusMonitor::run(bool indicationsActive, Outbox& outbox, ChangeLists& changes) {
     logManageDynamic(logger_, indicationsActive);
     const MonitorRun run{logger_, controllerIndex_, controller_};
-    Alerter alerter(run, indicationsActive, context);
+    Alerter alerter(run, indicationsActive, outbox);
 
     if (std::exchange(firstPass_, false)) {
         reportFaultsAsFound(run, alerter);

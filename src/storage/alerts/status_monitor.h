@@ -2,6 +2,7 @@
 
 #include "common/cim.h"
 #include "common/logger.h"
+#include "common/outbox.h"
 #include "mra/controller.h"
 #include "storage/alerts/change_lists.h"
 
@@ -16,7 +17,7 @@ public:
 
     /// Replaces `changes`. What a sender throws is thrown only at the end: by then the other alerts are sent,
     /// `changes` is complete and the present state is stored, so no later run tells of these changes again.
-    void run(bool indicationsActive, const CmpiContext& context, ChangeLists& changes);
+    void run(bool indicationsActive, Outbox& outbox, ChangeLists& changes);
 
 private:
     const Logger& logger_;

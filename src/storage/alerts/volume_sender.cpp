@@ -84,7 +84,7 @@ ZOT_TroveArrayStorageVolumeIndication::ZOT_TroveArrayStorageVolumeIndication(con
     : AlertSender(logger, nameSpace, profile) {}
 
 void ZOT_TroveArrayStorageVolumeIndication::sendIndication(EventId eventId, const VolumeAlert& volume,
-                                                           const CmpiContext& context) const {
+                                                           Outbox& outbox) const {
     std::optional<Alert> alert = beginAlert(eventId);
     if (!alert) {
         return;
@@ -106,7 +106,7 @@ void ZOT_TroveArrayStorageVolumeIndication::sendIndication(EventId eventId, cons
         alert->handOverTrap();
         logger().info("Trove Array Storage Volume sending SNMP trap info");
     }
-    alert->deliver(context);
+    alert->deliver(outbox);
 }
 
 } // namespace ZOT

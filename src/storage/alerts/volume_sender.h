@@ -27,7 +27,7 @@ class ZOT_TroveArrayStorageVolumeIndication final : public AlertSender {
 public:
     ZOT_TroveArrayStorageVolumeIndication(const Logger& logger, std::string_view nameSpace);
 
-    void sendIndication(EventId eventId, const VolumeAlert& volume, const CmpiContext& context) const;
+    void sendIndication(EventId eventId, const VolumeAlert& volume, Outbox& outbox) const;
 };
 
 } // namespace ZOT

@@ -23,8 +23,8 @@ public:
     CmpiInstance getInstance() const override;
 
     /// One run of the controller's status monitor. `changes` is complete even when this throws.
-    void manageDynamic(bool indicationsActive, const CmpiContext& context, ChangeLists& changes) {
-        monitor_.run(indicationsActive, context, changes);
+    void manageDynamic(bool indicationsActive, Outbox& outbox, ChangeLists& changes) {
+        monitor_.run(indicationsActive, outbox, changes);
     }
 
 private:

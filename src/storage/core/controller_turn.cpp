@@ -30,8 +30,8 @@ ControllerTurn::ControllerTurn(const Logger& logger, const MemberStore& store,
     logger_.info("found storage pool");
 }
 
-void ControllerTurn::runMonitor(bool indicationsActive, const CmpiContext& context) {
-    arrayController_.manageDynamic(indicationsActive, context, changes_);
+void ControllerTurn::runMonitor(bool indicationsActive, Outbox& outbox) {
+    arrayController_.manageDynamic(indicationsActive, outbox, changes_);
     logger_.info("returned from manage dynamic");
     logListSizes();
 }

@@ -19,7 +19,7 @@ public:
                    WorkLists& work);
 
     /// Even when this throws, the changes that the monitor has taken note of are there to be planned.
-    void runMonitor(bool indicationsActive, const CmpiContext& context);
+    void runMonitor(bool indicationsActive, Outbox& outbox);
 
     /// Adds to the work lists.
     void planChanges();

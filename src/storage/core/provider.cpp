@@ -44,18 +44,19 @@ std::unique_lock<std::mutex> ZOTTroveArrayProvider::beginRequest(const CmpiConte
 
 MethodResult ZOTTroveArrayProvider::_backgroundWorker(const CmpiContext& context) {
     logger().info("::_backgroundWorker");
-    if (indicationsActive_ && heartbeatEnabled_) {
-        logger().info("Send heartbeat indication");
-        ZOT_TroveArrayIndication(logger(), providerNamespace).sendHeartbeat(context);
-    }
-    const auto lock = beginRequest(context);
-    try {
-        controllerEnumerator_->requireCurrent();
-        UpdateCycle(logger(), instanceCollection(), context, indicationsActive_).run();
-    } catch (...) {
-        logger().info("caught exception in manageDynamic");
-        throw;
-    }
+    deliveries_.run(beginRequest(context), context, [&](Outbox& outbox) {
+        if (indicationsActive_ && heartbeatEnabled_) {
+            logger().info("Send heartbeat indication");
+            ZOT_TroveArrayIndication(logger(), providerNamespace).sendHeartbeat(outbox);
+        }
+        try {
+            controllerEnumerator_->requireCurrent();
+            UpdateCycle(logger(), instanceCollection(), outbox, indicationsActive_).run();
+        } catch (...) {
+            logger().info("caught exception in manageDynamic");
+            throw;
+        }
+    });
     return MethodResult::done;
 }
 

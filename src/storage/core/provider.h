@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/collection_provider.h"
+#include "common/outbox.h"
 #include "mra/controller_enumerator.h"
 
 #include <atomic>
@@ -11,7 +12,8 @@
 namespace ZOT {
 
 /// The storage provider. One mutex is held for the whole of a request or an update cycle, so a client sees
-/// the model as it was before a cycle or after it, never in between.
+/// the model as it was before a cycle or after it, never in between. It is never held across a call to the
+/// broker: a cycle delivers its alerts after it has let go.
 class ZOTTroveArrayProvider final : public CollectionProvider {
 public:
     /// Builds the model of every controller. Throws when the hardware cannot be read.
@@ -38,6 +40,7 @@ private:
     /// Guards the collection, the enumerator and the controllers behind it.
     std::mutex providerMutex_;
     std::unique_ptr<InternalTroveArrayControllerMRA> controllerEnumerator_;
+    DeliveryLine deliveries_;
 };
 
 } // namespace ZOT

@@ -1,6 +1,5 @@
 #include "storage/core/update_cycle.h"
 
-#include "common/zot_util.h"
 #include "storage/controller/array_controller.h"
 #include "storage/controller/storage_collection.h"
 #include "storage/core/controller_turn.h"
@@ -36,7 +35,7 @@ void UpdateCycle::attempt(Step step) {
 void UpdateCycle::examineControllers() {
     for (ZOT_TAArrayController* arrayController : collection_.instancesOf<ZOT_TAArrayController>()) {
         ControllerTurn turn(logger_, collection_, *arrayController, work_);
-        attempt([&] { turn.runMonitor(indicationsActive_, context_); });
+        attempt([&] { turn.runMonitor(indicationsActive_, outbox_); });
         attempt([&] { turn.planChanges(); });
     }
 }
@@ -84,9 +83,9 @@ void UpdateCycle::rollUpStatus() {
     }
 }
 
-void UpdateCycle::postStatus() const {
+void UpdateCycle::postStatus() {
     for (const auto* group : collection_.instancesOf<ZOT_TAStorageSpecificCollection>()) {
-        ZOTUtil::postStatus(logger_, context_, group->getInstance());
+        outbox_.addGroupStatus(logger_, group->getInstance());
     }
 }
 

@@ -146,7 +146,8 @@ protected:
         controllers_.expire();
         log.takeLines();
         ChangeLists changes;
-        monitor_.run(false, {}, changes);
+        Outbox nothingSent;
+        monitor_.run(false, nothingSent, changes);
         return changes;
     }
 

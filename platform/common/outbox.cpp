@@ -1,0 +1,96 @@
+#include "common/outbox.h"
+
+#include "common/zot_util.h"
+
+#include <exception>
+#include <utility>
+
+namespace ZOT {
+
+void Outbox::addIndication(const Logger& logger, CmpiInstance indication) {
+    indications_.push_back({logger, std::move(indication)});
+}
+
+void Outbox::addGroupStatus(const Logger& logger, CmpiInstance group) {
+    groups_.push_back({logger, std::move(group)});
+}
+
+void Outbox::send(const CmpiContext& context) {
+    std::exception_ptr firstForeign;
+    for (const Item& indication : indications_) {
+        try {
+            CmpiMBService(ZOTUtil::getBroker())
+                .deliverIndication(context, indication.instance.getPath().getNameSpace(), indication.instance);
+        } catch (const CmpiStatus& status) {
+            indication.logger.error("indication send failure: %s", status.str());
+        } catch (...) {
+            indication.logger.error("indication send failure: %s", CmpiCpp::currentStatus().str());
+            firstForeign = firstForeign ? firstForeign : std::current_exception();
+        }
+    }
+    for (const Item& group : groups_) {
+        ZOTUtil::postStatus(group.logger, context, group.instance);
+    }
+    indications_.clear();
+    groups_.clear();
+    if (firstForeign) {
+        std::rethrow_exception(firstForeign);
+    }
+}
+
+/// A place in line, taken under the cycle's lock. It waits for the places before it, and lets the next one
+/// go when it ends, however it ends.
+class DeliveryLine::Turn {
+public:
+    explicit Turn(DeliveryLine& line) : line_(line) {
+        const std::scoped_lock lock(line_.mutex_);
+        ticket_ = line_.nextTicket_++;
+    }
+
+    ~Turn() {
+        {
+            std::unique_lock lock(line_.mutex_);
+            line_.turnEnded_.wait(lock, [&] { return line_.serving_ == ticket_; });
+            ++line_.serving_;
+        }
+        line_.turnEnded_.notify_all();
+    }
+
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    void await() {
+        std::unique_lock lock(line_.mutex_);
+        line_.turnEnded_.wait(lock, [&] { return line_.serving_ == ticket_; });
+    }
+
+private:
+    DeliveryLine& line_;
+    std::uint64_t ticket_ = 0;
+};
+
+void DeliveryLine::run(std::unique_lock<std::mutex> lock, const CmpiContext& context,
+                       const std::function<void(Outbox&)>& work) {
+    Outbox outbox;
+    Turn turn(*this);
+    std::exception_ptr failure;
+    try {
+        work(outbox);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (lock.owns_lock()) {
+        lock.unlock();
+    }
+    turn.await();
+    try {
+        outbox.send(context);
+    } catch (...) {
+        failure = failure ? failure : std::current_exception();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+} // namespace ZOT

@@ -1,0 +1,59 @@
+// What a cycle hands to the object manager once it has let go of its lock.
+#pragma once
+
+#include "common/cim.h"
+#include "common/logger.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace ZOT {
+
+/// The indications and group statuses that one cycle raised, in the order raised. sfcb delivers an
+/// indication synchronously, up to 10 s for each listener that does not answer, and makes every other
+/// up-call of the process wait meanwhile, so a cycle fills this under its lock and sends it without.
+class Outbox {
+public:
+    /// The logger names the sender in the line that a failed delivery leaves.
+    void addIndication(const Logger& logger, CmpiInstance indication);
+
+    /// For the server provider, which shows the group's status on the computer system.
+    void addGroupStatus(const Logger& logger, CmpiInstance group);
+
+    /// Delivers the indications, then posts the statuses. Each failure is logged and loses only its own
+    /// item; an exception other than CmpiStatus is thrown again at the end, when all has been tried.
+    void send(const CmpiContext& context);
+
+private:
+    struct Item {
+        Logger logger;
+        CmpiInstance instance;
+    };
+
+    std::vector<Item> indications_;
+    std::vector<Item> groups_;
+};
+
+/// Keeps the outboxes of a provider's cycles in the order of the cycles: a cycle that ends while an earlier
+/// one is still sending waits for it, without holding up a request.
+class DeliveryLine {
+public:
+    /// Runs the work while `lock` is held, then lets go of it and sends what the work put in the outbox,
+    /// after every cycle that ran before. What the work throws is thrown after the sending. An empty lock
+    /// lets a caller that needs none, such as the farewell, take its place in line.
+    void run(std::unique_lock<std::mutex> lock, const CmpiContext& context,
+             const std::function<void(Outbox&)>& work);
+
+private:
+    class Turn;
+
+    std::mutex mutex_;
+    std::condition_variable turnEnded_;
+    std::uint64_t nextTicket_ = 0; ///< Guarded by `mutex_`.
+    std::uint64_t serving_ = 0;    ///< Guarded by `mutex_`.
+};
+
+} // namespace ZOT
