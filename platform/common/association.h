@@ -23,6 +23,14 @@ public:
     const char* getRole() const { return role_; }
     CmpiObjectPath getPath() const { return instance_ ? instance_->getPath() : *path_; }
 
+    // Without building the path.
+    std::string_view getNameSpace() const {
+        return instance_ ? instance_->getNameSpace() : std::string_view(path_->getNameSpace().str());
+    }
+    std::string_view getClassName() const {
+        return instance_ ? instance_->getClassName() : std::string_view(path_->getClassName().str());
+    }
+
     /// Null for an end known only by its path.
     const CmpiManagedInstance* getManagedInstance() const { return instance_; }
 

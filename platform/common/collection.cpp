@@ -2,11 +2,17 @@
 
 #include "common/zot_util.h"
 
+#include <algorithm>
+
 namespace ZOT {
 namespace {
 
 /// Clients choose the names, so what is remembered of them needs a bound.
 constexpr std::size_t mostAncestryAnswers = 8192;
+
+bool sameName(std::string_view left, std::string_view right) {
+    return left.size() == right.size() && CmpiCpp::equalIgnoringCase(left, right);
+}
 
 } // namespace
 
@@ -72,16 +78,40 @@ bool CmpiManagedInstanceCollection::getInstance(const CmpiObjectPath& path,
     return member != nullptr;
 }
 
-void CmpiManagedInstanceCollection::associators(const CmpiContext& context, const CmpiObjectPath& path,
-                                                const CmpiAssociationFilter& filter,
-                                                CmpiInstanceResult& result) const {
+void CmpiManagedInstanceCollection::associators(const CmpiObjectPath& path,
+                                                const CmpiAssociationFilter& filter, CmpiInstanceResult& result,
+                                                std::vector<CmpiObjectPath>& elsewhere) const {
     forEachAssociated(path, filter, [&](const Association::AssociatedPath& other) {
-        if (const CmpiManagedInstance* member = other.end.getManagedInstance()) {
+        const CmpiManagedInstance* member = other.end.getManagedInstance();
+        // A class of our own is never asked for through the broker: sfcb would wait for us while we wait for it.
+        if (member == nullptr && !claimedClasses_.contains(other.path.getClassName()) &&
+            instancesOf(other.path.getClassName()).empty()) {
+            elsewhere.push_back(other.path);
+            return;
+        }
+        if (member == nullptr) {
+            member = getManagedInstance(other.path);
+        }
+        if (member != nullptr) {
             result.returnInstance(member->getInstance());
-        } else if (std::optional<CmpiInstance> instance = instanceAt(context, other.path)) {
-            result.returnInstance(std::move(*instance));
         }
     });
+}
+
+void CmpiManagedInstanceCollection::returnElsewhere(const CmpiContext& context,
+                                                    const std::vector<CmpiObjectPath>& elsewhere,
+                                                    CmpiInstanceResult& result) const {
+    for (const CmpiObjectPath& path : elsewhere) {
+        std::optional<CmpiInstance> instance;
+        try {
+            instance = CmpiMBService(ZOTUtil::getBroker()).getInstance(context, path);
+        } catch (const CmpiStatus& status) {
+            // The other provider may be missing or failing; that must not hide the ends that we can answer for.
+            logger_.warn("leaving out %s: %s", path.str(), status.str());
+            continue;
+        }
+        result.returnInstance(std::move(*instance));
+    }
 }
 
 void CmpiManagedInstanceCollection::associatorNames(const CmpiObjectPath& path,
@@ -107,19 +137,39 @@ void CmpiManagedInstanceCollection::referenceNames(const CmpiObjectPath& path,
     });
 }
 
-std::optional<CmpiInstance> CmpiManagedInstanceCollection::instanceAt(const CmpiContext& context,
-                                                                      const CmpiObjectPath& path) const {
-    // A class of our own is never asked for through the broker: sfcb would wait for us while we wait for it.
-    if (claimedClasses_.contains(path.getClassName()) || !instancesOf(path.getClassName()).empty()) {
-        const CmpiManagedInstance* member = getManagedInstance(path);
-        return member ? std::optional(member->getInstance()) : std::nullopt;
+std::vector<AncestryQuestion> CmpiManagedInstanceCollection::unknownAncestry(
+    const CmpiObjectPath& path, const CmpiAssociationFilter& filter) const {
+    std::vector<AncestryQuestion> unknown;
+    if (filter.assocClass.empty() && filter.resultClass.empty()) {
+        return unknown;
     }
-    try {
-        return CmpiMBService(ZOTUtil::getBroker()).getInstance(context, path);
-    } catch (const CmpiStatus& status) {
-        // The other provider may be missing or failing; that must not hide the ends that we can answer for.
-        logger_.warn("leaving out %s: %s", path.str(), status.str());
-        return std::nullopt;
+    // However many associations there are, the classes near one path are few.
+    std::vector<std::pair<std::string_view, std::string_view>> asked;
+    const auto note = [&](std::string_view nameSpace, std::string_view className, const CmpiName& wanted) {
+        const std::string_view wantedName = wanted.str();
+        if (wanted.empty() || sameName(className, wantedName) ||
+            std::ranges::find(asked, std::pair(className, wantedName)) != asked.end()) {
+            return;
+        }
+        asked.emplace_back(className, wantedName);
+        if (!knownAncestry(std::string(className), wanted.str())) {
+            unknown.push_back({std::string(nameSpace), std::string(className), wanted.str()});
+        }
+    };
+    for (const Association* association : associationsNear(path)) {
+        note(association->getNameSpace(), association->getClassName(), filter.assocClass);
+        for (const AssociationEnd& end : association->getEnds()) {
+            note(end.getNameSpace(), end.getClassName(), filter.resultClass);
+        }
+    }
+    return unknown;
+}
+
+void CmpiManagedInstanceCollection::learnAncestry(const std::vector<AncestryQuestion>& questions) const {
+    for (const AncestryQuestion& question : questions) {
+        const bool answer = CmpiMBService(ZOTUtil::getBroker())
+                                .classPathIsA({question.nameSpace, question.className}, question.wanted);
+        remember({question.className, question.wanted}, answer);
     }
 }
 
@@ -128,17 +178,28 @@ bool CmpiManagedInstanceCollection::isA(const CmpiName& nameSpace, const CmpiNam
     if (className == wanted) {
         return true;
     }
-    std::pair question(className.str(), wanted.str());
-    const std::scoped_lock lock(ancestryMutex_);
-    if (const auto known = ancestry_.find(question); known != ancestry_.end()) {
-        return known->second;
+    if (const std::optional<bool> known = knownAncestry(className.str(), wanted.str())) {
+        return *known;
     }
+    // Only when other requests have crowded the answer out since this one learnt it.
     const bool answer = CmpiMBService(ZOTUtil::getBroker()).classPathIsA({nameSpace, className}, wanted);
+    remember({className.str(), wanted.str()}, answer);
+    return answer;
+}
+
+std::optional<bool> CmpiManagedInstanceCollection::knownAncestry(const std::string& className,
+                                                                 const std::string& wanted) const {
+    const std::scoped_lock lock(ancestryMutex_);
+    const auto known = ancestry_.find({className, wanted});
+    return known == ancestry_.end() ? std::nullopt : std::optional(known->second);
+}
+
+void CmpiManagedInstanceCollection::remember(std::pair<std::string, std::string> question, bool answer) const {
+    const std::scoped_lock lock(ancestryMutex_);
     if (ancestry_.size() >= mostAncestryAnswers) {
         ancestry_.clear();
     }
-    ancestry_.emplace(std::move(question), answer);
-    return answer;
+    ancestry_.insert_or_assign(std::move(question), answer);
 }
 
 } // namespace ZOT

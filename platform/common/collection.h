@@ -14,6 +14,13 @@
 
 namespace ZOT {
 
+/// Whether a class is the one that a filter names, or derives from it: a question for the broker.
+struct AncestryQuestion {
+    std::string nameSpace;
+    std::string className;
+    std::string wanted;
+};
+
 /// A provider's managed instances, and the answers to the seven requests for them.
 class CmpiManagedInstanceCollection : public MemberStore {
 public:
@@ -29,14 +36,27 @@ public:
     /// False when no member has the path.
     [[nodiscard]] bool getInstance(const CmpiObjectPath& path, CmpiInstanceResult& result) const;
 
-    void associators(const CmpiContext& context, const CmpiObjectPath& path,
-                     const CmpiAssociationFilter& filter, CmpiInstanceResult& result) const;
+    /// Returns the members' instances, and adds to `elsewhere` the paths of the ends that another provider
+    /// serves, which `returnElsewhere` asks it for once the caller has let go of its lock.
+    void associators(const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
+                     CmpiInstanceResult& result, std::vector<CmpiObjectPath>& elsewhere) const;
+    void returnElsewhere(const CmpiContext& context, const std::vector<CmpiObjectPath>& elsewhere,
+                         CmpiInstanceResult& result) const;
     void associatorNames(const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
                          CmpiObjectPathResult& result) const;
     void references(const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
                     CmpiInstanceResult& result) const;
     void referenceNames(const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
                         CmpiObjectPathResult& result) const;
+
+    /// What the filter asks about the classes near the path that the broker has not answered yet. An
+    /// association request learns these first, since sfcb makes all of a provider's up-calls wait for one
+    /// another and its requests must not wait under the lock.
+    std::vector<AncestryQuestion> unknownAncestry(const CmpiObjectPath& path,
+                                                  const CmpiAssociationFilter& filter) const;
+
+    /// Asks the broker, and remembers the answers. Call it without the provider's lock.
+    void learnAncestry(const std::vector<AncestryQuestion>& questions) const;
 
 private:
     template <class Visit>
@@ -50,13 +70,15 @@ private:
     void forEachAssociated(const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
                            Visit visit) const;
 
-    std::optional<CmpiInstance> instanceAt(const CmpiContext& context, const CmpiObjectPath& path) const;
     bool isA(const CmpiName& nameSpace, const CmpiName& className, const CmpiName& wanted) const;
+    std::optional<bool> knownAncestry(const std::string& className, const std::string& wanted) const;
+    void remember(std::pair<std::string, std::string> question, bool answer) const;
 
     Logger logger_;
     std::unordered_set<CmpiName> claimedClasses_;
 
-    /// The broker's answers, by class and ancestor asked for.
+    /// The broker's answers, by class and ancestor asked for. The mutex is never held across a call to the
+    /// broker.
     mutable std::map<std::pair<std::string, std::string>, bool> ancestry_;
     mutable std::mutex ancestryMutex_;
 };

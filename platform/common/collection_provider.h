@@ -4,6 +4,7 @@
 #include "common/collection.h"
 #include "common/logger.h"
 
+#include <functional>
 #include <mutex>
 
 namespace ZOT {
@@ -37,6 +38,11 @@ protected:
     CmpiManagedInstanceCollection& instanceCollection() { return instanceCollection_; }
 
 private:
+    /// Runs the answer under the request's lock, once the broker has told what the filter asks about the
+    /// classes near the path: no request may wait under the lock for an up-call.
+    void answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
+                           const CmpiAssociationFilter& filter, const std::function<void()>& answer);
+
     Logger logger_;
     CmpiManagedInstanceCollection instanceCollection_;
 };

@@ -1,5 +1,8 @@
 #include "questions.h"
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace ZOT::Testing {
@@ -12,6 +15,26 @@ using Story::stepsPerLap;
 bool showsFreshData(const std::string& answer) {
     return answer.find(":KVVC_") != std::string::npos ||
            answer.find("RemainingManagedSpace") != std::string::npos;
+}
+
+/// The instances of the computer system in an answer, or the rest of it. An association request asks the
+/// server provider for the computer system once the storage provider has let go of its lock, so that instance
+/// may show the status that a later cycle posted.
+std::string partOf(const std::string& answer, bool computerSystem) {
+    std::string part;
+    bool inComputerSystem = false;
+    for (std::size_t start = 0; start < answer.size();) {
+        const std::size_t end = std::min(answer.find('\n', start), answer.size() - 1) + 1;
+        const std::string_view line(answer.data() + start, end - start);
+        if (!line.starts_with("    ")) {
+            inComputerSystem = line.find(":ZOT_ComputerSystem.") != std::string_view::npos;
+        }
+        if (inComputerSystem == computerSystem) {
+            part += line;
+        }
+        start = end;
+    }
+    return part;
 }
 
 Lines commands(Machine& machine) {
@@ -60,13 +83,19 @@ void Question::learnPending(ObjectManager& host, std::size_t step) {
 }
 
 bool Question::allows(const std::string& answer, std::size_t settled, std::size_t begun) const {
-    for (std::size_t step = settled; step <= begun; ++step) {
-        if (answer == settled_.at(step % stepsPerLap) ||
-            (step != settled && answer == pending_.at(step % stepsPerLap))) {
-            return true;
+    const auto fits = [&](const std::function<std::string(const std::string&)>& part) {
+        for (std::size_t step = settled; step <= begun; ++step) {
+            if (part(answer) == part(settled_.at(step % stepsPerLap)) ||
+                (step != settled && part(answer) == part(pending_.at(step % stepsPerLap)))) {
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
+    const auto part = [](bool computerSystem) {
+        return [=](const std::string& whole) { return partOf(whole, computerSystem); };
+    };
+    return fits([](const std::string& whole) { return whole; }) || (fits(part(false)) && fits(part(true)));
 }
 
 std::vector<Question> allQuestions(Machine& machine) {

@@ -12,7 +12,8 @@
 namespace ZOT::Testing {
 
 /// A request, with the answers that it gets at each step of a lap while nothing else runs. What it asks of
-/// the storage provider is one call, for no more than that is kept apart from a cycle.
+/// the storage provider is one call, for no more than that is kept apart from a cycle; and within that call,
+/// the computer system that an association leads to may come from a later cycle.
 class Question {
 public:
     using Request = std::function<Host::Reply(Host::ObjectManager&)>;
