@@ -7,6 +7,8 @@
 #include "host/slot.h"
 
 #include <chrono>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace ZOT::Host {
@@ -48,6 +50,16 @@ CMPIStatus detachThread(const CMPIBroker* broker, const CMPIContext* context) {
 
 // Up-calls.
 
+/// The hook runs inside, as the object manager's own work would.
+template <class... Arguments>
+auto upCall(const char* name, const CMPIBroker* broker, const Arguments&... arguments) {
+    std::optional<Broker::UpCall> inFlight;
+    if (const Call* call = Call::running(); call && call->broker().handle() == broker) {
+        inFlight.emplace(call->broker());
+    }
+    return slot(name, arguments...);
+}
+
 /// sfcb's up-calls read who asks from the context, and crash on one without: the context of its clean-ups at
 /// shutdown is new and empty.
 void requireUsable(const CMPIContext* context) {
@@ -71,7 +83,7 @@ PropertyList propertyListFrom(const char** properties) {
 
 CMPIStatus deliverIndication(const CMPIBroker* broker, const CMPIContext* context, const char* /*nameSpace*/,
                              const CMPIInstance* indication) {
-    return slot(__func__, [&] {
+    return upCall(__func__, broker, [&] {
         requireUsable(context);
         Call& call = callOf(broker);
         const Class& declared = contentOf(indication).declaration();
@@ -87,14 +99,14 @@ CMPIStatus deliverIndication(const CMPIBroker* broker, const CMPIContext* contex
 
 CMPIEnumeration* enumerateInstanceNames(const CMPIBroker* broker, const CMPIContext* context,
                                         const CMPIObjectPath* path, CMPIStatus* rc) {
-    return slot(__func__, rc, [&] {
+    return upCall(__func__, broker, rc, [&] {
         return make<CMPIEnumeration>({dispatcherOf(broker, context).names(contentOf(path))});
     });
 }
 
 CMPIEnumeration* enumerateInstances(const CMPIBroker* broker, const CMPIContext* context,
                                     const CMPIObjectPath* path, const char** properties, CMPIStatus* rc) {
-    return slot(__func__, rc, [&] {
+    return upCall(__func__, broker, rc, [&] {
         Dispatcher& dispatcher = dispatcherOf(broker, context);
         return make<CMPIEnumeration>({dispatcher.instances(contentOf(path), propertyListFrom(properties))});
     });
@@ -102,7 +114,7 @@ CMPIEnumeration* enumerateInstances(const CMPIBroker* broker, const CMPIContext*
 
 CMPIInstance* getInstance(const CMPIBroker* broker, const CMPIContext* context, const CMPIObjectPath* path,
                           const char** properties, CMPIStatus* rc) {
-    return slot(__func__, rc, [&] {
+    return upCall(__func__, broker, rc, [&] {
         Results found = dispatcherOf(broker, context).get(contentOf(path), propertyListFrom(properties));
         return make<CMPIInstance>({schemaOf(broker), std::move(found.instances.front())});
     });
@@ -110,7 +122,7 @@ CMPIInstance* getInstance(const CMPIBroker* broker, const CMPIContext* context, 
 
 CMPIData invokeMethod(const CMPIBroker* broker, const CMPIContext* context, const CMPIObjectPath* path,
                       const char* method, const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
-    return slot(__func__, rc, [&] {
+    return upCall(__func__, broker, rc, [&] {
         boxOf(out);
         Dispatcher& dispatcher = dispatcherOf(broker, context);
         const std::string name(textFrom(method));
@@ -180,7 +192,7 @@ CMPIDateTime* newDateTimeFromChars(const CMPIBroker* broker, const char* text, C
 
 CMPIBoolean classPathIsA(const CMPIBroker* broker, const CMPIObjectPath* path, const char* className,
                          CMPIStatus* rc) {
-    return slot(__func__, rc, [&] {
+    return upCall(__func__, broker, rc, [&] {
         return static_cast<CMPIBoolean>(schemaOf(broker).classOf(contentOf(path)).isA(textFrom(className)));
     });
 }
@@ -203,5 +215,23 @@ CMPIBrokerEncFT factories{CMPICurrentVersion,
 Broker::Broker(Dispatcher& dispatcher, std::string provider)
     : handle_{this, &services, &factories, nullptr, nullptr}, dispatcher_(dispatcher),
       provider_(std::move(provider)) {}
+
+Broker::UpCall::UpCall(const Broker& broker) : broker_(broker) {
+    if (broker_.dispatcher_.style() != Style::sfcb) {
+        return;
+    }
+    if (broker_.upCallThread_ == std::this_thread::get_id()) {
+        Call::current().noteViolation("an up-call while another is in flight, which waits for good in sfcb");
+        return;
+    }
+    lock_ = std::unique_lock(broker_.upCallMutex_);
+    broker_.upCallThread_ = std::this_thread::get_id();
+}
+
+Broker::UpCall::~UpCall() {
+    if (lock_.owns_lock()) {
+        broker_.upCallThread_ = std::thread::id();
+    }
+}
 
 } // namespace ZOT::Host

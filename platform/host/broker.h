@@ -3,7 +3,9 @@
 #include "cmpi/cmpi.h"
 
 #include <atomic>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace ZOT::Host {
 
@@ -22,11 +24,28 @@ public:
     bool subscribed() const { return subscribed_; }
     void setSubscribed(bool subscribed) { subscribed_ = subscribed; }
 
+    /// One up-call of the provider, for as long as it lives. Under sfcb the next one waits until it ends:
+    /// sfcb lets a provider process make one up-call at a time. One made meanwhile on the same thread would
+    /// wait for good, so it is noted as a violation and let through.
+    class UpCall {
+    public:
+        explicit UpCall(const Broker& broker);
+        ~UpCall();
+        UpCall(const UpCall&) = delete;
+        UpCall& operator=(const UpCall&) = delete;
+
+    private:
+        const Broker& broker_;
+        std::unique_lock<std::mutex> lock_;
+    };
+
 private:
     CMPIBroker handle_;
     Dispatcher& dispatcher_;
     std::string provider_;
     std::atomic<bool> subscribed_ = false;
+    mutable std::mutex upCallMutex_;
+    mutable std::atomic<std::thread::id> upCallThread_; ///< The thread whose up-call holds the mutex.
 };
 
 } // namespace ZOT::Host

@@ -1,0 +1,194 @@
+#include "harness/inventories.h"
+#include "harness/machine.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace ZOT::Testing {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Long enough for any request on a loaded machine; a request that waits for the gate takes for ever.
+constexpr auto answerTime = 10s;
+
+/// Holds every delivery of an indication until it is opened, as sfcb does while a listener accepts the
+/// connection and never answers.
+class Gate {
+public:
+    CMPIrc pass(std::string_view slot) {
+        if (slot != "deliverIndication") {
+            return CMPI_RC_OK;
+        }
+        std::unique_lock lock(mutex_);
+        deliveries_.push_back(std::this_thread::get_id());
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_; });
+        return CMPI_RC_OK;
+    }
+
+    /// False if fewer came in time.
+    bool awaitDeliveries(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, answerTime, [&] { return deliveries_.size() >= count; });
+    }
+
+    void open() {
+        const std::scoped_lock lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+    /// The threads that delivered, in order.
+    std::vector<std::thread::id> deliveries() {
+        const std::scoped_lock lock(mutex_);
+        return deliveries_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    std::vector<std::thread::id> deliveries_;
+};
+
+json threeDisks() {
+    json inventory = exampleInventory();
+    json& controller = inventory["controllers"] = {makeController("C")};
+    for (const int id : {0, 1, 2}) {
+        controller[0]["physical_disks"].push_back(makeDisk(id, "D" + std::to_string(id)));
+    }
+    return inventory;
+}
+
+/// One controller with three disks, subscribed to, whose first poll is over.
+class SlowListener : public testing::TestWithParam<Host::Style>, public Machine {
+protected:
+    SlowListener() : Machine(threeDisks(), GetParam()) {
+        subscribe();
+        poll();
+        disk = names("ZOT_TADiskDrive");
+        arraySystem = names("ZOT_TAArraySystem").at(0);
+        for (const Host::Instance& autoStart : host().autoStartInstances().instances) {
+            if (autoStart.path.className == "ZOT_AutoStartTroveArray") {
+                storageAutoStart = autoStart;
+            }
+        }
+        host().setHook([this](std::string_view slot) { return gate.pass(slot); });
+    }
+
+    ~SlowListener() override {
+        gate.open();
+        host().setHook({});
+    }
+
+    void failDisk(std::size_t index) {
+        inventory["controllers"][0]["physical_disks"][index]["status"] = 3;
+        save();
+    }
+
+    /// Runs the storage provider's cycle on a thread of its own.
+    std::future<Host::Reply> pollStorage() {
+        return std::async(std::launch::async, [this] { return host().performWork(storageAutoStart); });
+    }
+
+    /// The request's reply, or nothing if it did not come in time.
+    std::optional<Host::Reply> answerOf(const std::string& line) {
+        std::future<Host::Reply> reply = std::async(std::launch::async, [this, line] { return run(line); });
+        if (reply.wait_for(answerTime) != std::future_status::ready) {
+            gate.open();
+            return std::nullopt;
+        }
+        return reply.get();
+    }
+
+    std::string healthOf(std::size_t index) {
+        const std::optional<Host::Reply> reply = answerOf("get " + disk.at(index));
+        return reply && reply->ok() ? valueOf(reply->instances.at(0), "HealthState") : "no answer";
+    }
+
+    Gate gate;
+    Lines disk;
+    std::string arraySystem;
+    Host::Instance storageAutoStart;
+};
+
+/// The serial numbers of the disks that the alerts name, in the order delivered.
+Lines failedDisks(const Host::Reply& reply) {
+    Lines disks;
+    for (const Host::Instance& indication : reply.indications) {
+        EXPECT_EQ(valueOf(indication, "EventID"), R"("2")");
+        disks.push_back(valueOf(indication, "HWSerialNumber"));
+    }
+    return disks;
+}
+
+TEST_P(SlowListener, HoldsUpNoRequestNorTheNextPollWhileAPollsAlertsWait) {
+    constexpr const char* failed = "25";
+    failDisk(0);
+    std::future<Host::Reply> first = pollStorage();
+    ASSERT_TRUE(gate.awaitDeliveries(1));
+    const std::thread::id firstPoller = gate.deliveries().at(0);
+
+    EXPECT_EQ(healthOf(0), failed);
+
+    failDisk(1);
+    std::future<Host::Reply> second = pollStorage();
+    for (auto deadline = std::chrono::steady_clock::now() + answerTime;
+         healthOf(1) != failed && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(healthOf(1), failed);
+    EXPECT_EQ(gate.deliveries().size(), 1U) << "the second poll delivered before the first was done";
+
+    gate.open();
+    const Host::Reply firstReply = first.get();
+    const Host::Reply secondReply = second.get();
+    EXPECT_TRUE(firstReply.ok()) << firstReply.message;
+    EXPECT_TRUE(secondReply.ok()) << secondReply.message;
+    EXPECT_THAT(failedDisks(firstReply), ElementsAre(R"("Trove Array Physical Disk:D0")"));
+    EXPECT_THAT(failedDisks(secondReply), ElementsAre(R"("Trove Array Physical Disk:D1")"));
+    const std::vector<std::thread::id> deliveries = gate.deliveries();
+    ASSERT_EQ(deliveries.size(), 2U);
+    EXPECT_EQ(deliveries.front(), firstPoller);
+    EXPECT_THAT(poll(), IsEmpty());
+}
+
+TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
+    failDisk(0);
+    std::future<Host::Reply> cycle = pollStorage();
+    ASSERT_TRUE(gate.awaitDeliveries(1));
+
+    // The computer system is the server provider's, asked for by an up-call.
+    std::future<Host::Reply> associators = std::async(
+        std::launch::async, [this] { return run("associators " + arraySystem + " result=CIM_ComputerSystem"); });
+    const bool waited = associators.wait_for(200ms) == std::future_status::timeout;
+    EXPECT_EQ(waited, GetParam() == Host::Style::sfcb) << "sfcb lets a provider make one up-call at a time";
+    EXPECT_NE(healthOf(2), "no answer");
+
+    gate.open();
+    const Host::Reply answer = associators.get();
+    Lines classes;
+    for (const Host::Instance& instance : answer.instances) {
+        classes.push_back(instance.path.className);
+    }
+    EXPECT_THAT(classes, Contains("ZOT_ComputerSystem")) << answer.message;
+    EXPECT_TRUE(cycle.get().ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowListener, testing::ValuesIn(bothStyles),
+                         [](const auto& style) { return nameOf(style.param); });
+
+} // namespace
+} // namespace ZOT::Testing
