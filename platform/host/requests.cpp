@@ -89,32 +89,46 @@ bool toReferences(Traversal traversal) {
     return traversal == Traversal::references || traversal == Traversal::referenceNames;
 }
 
-/// Whether a provider of the namespace serves the class or one that derives from it: a filter may name an
-/// ancestor of the classes served.
-bool isServed(const Schema& schema, const std::string& nameSpace, const std::string& className,
-              bool asAssociation) {
-    return std::any_of(schema.classes().begin(), schema.classes().end(), [&](const Class& served) {
-        return served.nameSpace == nameSpace && hasInstanceProvider(served) &&
-               (served.association || !asAssociation) && served.isA(className);
-    });
+/// Whether the class is one of the namespace's associations that a provider serves.
+bool isServedAssociation(const Class& association, const std::string& nameSpace) {
+    return association.association && !association.provider.empty() &&
+           sameName(association.nameSpace, nameSpace);
 }
 
-/// Throws what sfcb answers itself, without asking a provider. Clients match on the texts.
-void checkAsSfcb(const Schema& schema, const std::string& nameSpace, Traversal traversal, const Path& source,
-                 const Filter& filter) {
+/// For references, resultClass names the association; assocClass does not reach the provider.
+std::string Filter::*associationFilter(Traversal traversal) {
+    return toReferences(traversal) ? &Filter::resultClass : &Filter::assocClass;
+}
+
+/// Throws what sfcb answers itself, without asking a provider. Clients match on the texts. sfcb never looks
+/// at the source's class, nor at the resultClass of associators.
+void checkAsSfcb(const Schema& schema, Traversal traversal, const Path& source, const Filter& filter) {
     // In the order of Traversal.
-    static constexpr std::array operations{"Associators", "AssociatorNames", "References", "ReferenceNames"};
+    static constexpr std::array operations{"Associator", "AssociatorNames", "References", "ReferenceNames"};
     if (source.keys.empty()) {
         const std::string operation = operations.at(static_cast<std::size_t>(traversal));
         throw Failure(CMPI_RC_ERR_NOT_SUPPORTED, operation + " operation for classes not supported");
     }
-    const auto unserved = [&](const std::string& className, bool asAssociation) {
-        return !className.empty() && !isServed(schema, nameSpace, className, asAssociation);
-    };
-    // For references, resultClass names the association; assocClass does not reach the provider.
-    const bool references = toReferences(traversal);
-    if ((!references && unserved(filter.assocClass, true)) || unserved(filter.resultClass, references)) {
+    const std::string& association = filter.*associationFilter(traversal);
+    if (!association.empty() && schema.find(source.nameSpace, association) == nullptr) {
         throw Failure(CMPI_RC_ERR_NOT_FOUND, "Provider not found or not loadable");
+    }
+}
+
+/// Throws what OpenPegasus answers for a source or a filter's class that the namespace does not have.
+void checkAsPegasus(const Schema& schema, Traversal traversal, const Path& source, const Filter& filter) {
+    schema.classOf(source);
+    const auto require = [&](const std::string& className, CMPIrc status, const char* name) {
+        if (!className.empty() && schema.find(source.nameSpace, className) == nullptr) {
+            throw Failure(status,
+                          std::string(name) + ": unknown class " + source.nameSpace + ':' + className);
+        }
+    };
+    if (toReferences(traversal)) {
+        require(filter.resultClass, CMPI_RC_ERR_INVALID_PARAMETER, "resultClass");
+    } else {
+        require(filter.assocClass, CMPI_RC_ERR_INVALID_PARAMETER, "assocClass");
+        require(filter.resultClass, CMPI_RC_ERR_INVALID_CLASS, "resultClass");
     }
 }
 
@@ -241,32 +255,41 @@ Results Dispatcher::query(const Path& path, const std::string& query, const std:
 
 Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filter& filter,
                              const PropertyList& properties) {
-    const std::string& nameSpace = schema_.classOf(source).nameSpace;
-    for (const std::string& className : {filter.assocClass, filter.resultClass}) {
-        if (!className.empty()) {
-            schema_.requireClass(className);
-        }
-    }
+    const std::string& nameSpace = source.nameSpace;
+    schema_.requireNameSpace(nameSpace);
     if (style_ == Style::sfcb) {
-        checkAsSfcb(schema_, nameSpace, traversal, source, filter);
+        checkAsSfcb(schema_, traversal, source, filter);
+    } else {
+        checkAsPegasus(schema_, traversal, source, filter);
     }
     const PropertyList handed = asHanded(style_, properties);
-    const auto associationFilter = toReferences(traversal) ? &Filter::resultClass : &Filter::assocClass;
+    const std::string& associationName = filter.*associationFilter(traversal);
+    // A filter may name an ancestor of the associations served.
+    const auto isChosen = [&](const Class& association) {
+        return isServedAssociation(association, nameSpace) &&
+               (associationName.empty() || association.isA(associationName));
+    };
 
     Results results;
-    std::set<std::string_view> asked;
-    for (const Class& association : schema_.classes()) {
-        if (!association.association || association.provider.empty() || association.nameSpace != nameSpace) {
-            continue;
+    if (style_ == Style::sfcb) {
+        // sfcb asks no provider when none serves the association that the filter names, and otherwise every
+        // association provider of the namespace once, with the client's filters.
+        if (std::none_of(schema_.classes().begin(), schema_.classes().end(), isChosen)) {
+            return results;
         }
-        if (style_ == Style::sfcb) {
-            if (asked.insert(association.provider).second) {
+        std::set<std::string_view> asked;
+        for (const Class& association : schema_.classes()) {
+            if (isServedAssociation(association, nameSpace) && asked.insert(association.provider).second) {
                 results.append(traverseIn(association, traversal, source, filter, handed));
             }
-        } else if ((filter.*associationFilter).empty() || association.isA(filter.*associationFilter)) {
-            Filter narrowed = filter;
-            narrowed.*associationFilter = association.name;
-            results.append(traverseIn(association, traversal, source, narrowed, handed));
+        }
+    } else {
+        for (const Class& association : schema_.classes()) {
+            if (isChosen(association)) {
+                Filter narrowed = filter;
+                narrowed.*associationFilter(traversal) = association.name;
+                results.append(traverseIn(association, traversal, source, narrowed, handed));
+            }
         }
     }
     return listed(std::move(results), handed);

@@ -100,16 +100,13 @@ const Class& Schema::classOf(const Path& path) const {
     if (const Class* found = find(path.nameSpace, path.className)) {
         return *found;
     }
-    if (!nameSpaces_.contains(path.nameSpace)) {
-        throw Failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + path.nameSpace);
-    }
+    requireNameSpace(path.nameSpace);
     throw unknownClass(path.nameSpace + ':' + path.className);
 }
 
-void Schema::requireClass(const std::string& className) const {
-    if (std::none_of(nameSpaces_.begin(), nameSpaces_.end(),
-                     [&](const auto& nameSpace) { return nameSpace.second.contains(className); })) {
-        throw unknownClass(className);
+void Schema::requireNameSpace(const std::string& nameSpace) const {
+    if (!nameSpaces_.contains(nameSpace)) {
+        throw Failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + nameSpace);
     }
 }
 

@@ -57,8 +57,8 @@ public:
     /// Throws a Failure with status 3 or 5 when there is no such namespace or class.
     const Class& classOf(const Path& path) const;
 
-    /// Throws a Failure with status 5 unless some namespace has the class.
-    void requireClass(const std::string& className) const;
+    /// Throws a Failure with status 3 when there is no such namespace.
+    void requireNameSpace(const std::string& nameSpace) const;
 
     /// Parses the quoted keys that the class declares as references. Throws a Failure with status 4.
     Path withReferences(Path path, int depth = 0) const;

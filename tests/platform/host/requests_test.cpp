@@ -84,7 +84,6 @@ TEST(Requests, FailWithTheStatusThatFits) {
         {"names root/none:T_Fan", 3, "unknown namespace root/none"},
         {"names root/cimv2:T_Fan", 5, "unknown class root/cimv2:T_Fan"},
         {"names VMware_HypervisorSoftwareIdentity", 5, "unknown class"},
-        {"associators T_Fan result=T_Tape", 5, "unknown class T_Tape"},
         {R"(get CIM_Element.Name="f")", 6, "there is no"},
         {"call CIM_Element Identify", 7, "no provider serves CIM_Element"},
         {"", 4, "no command"},
@@ -143,44 +142,83 @@ TEST(Requests, AskForAssociationsInEitherStyle) {
     EXPECT_THAT(cuesOf(Style::sfcb, R"(references root/cimv2:CIM_Element.Name="e")"), IsEmpty());
 }
 
-TEST(Requests, AreAnsweredBySfcbItselfForAClassOrAFilterThatNoProviderServes) {
-    const std::string fan = R"( T_Fan.Name="f")";
-    const char* const unserved = "Provider not found or not loadable";
-    // OpenPegasus answers each of these OK: the providers that it asks find nothing.
-    const std::tuple<std::string, int, const char*> cases[] = {
-        {"associators T_Fan", 7, "Associators operation for classes not supported"},
-        {"associator-names T_Fan role=L", 7, "AssociatorNames operation for classes not supported"},
-        {"references T_Fan result=T_Cools", 7, "References operation for classes not supported"},
-        {"reference-names T_Fan", 7, "ReferenceNames operation for classes not supported"},
-        {"associators" + fan + " assoc=CIM_Bond", 6, unserved},
-        {"associator-names" + fan + " assoc=CIM_Element", 6, unserved},
-        {"associator-names" + fan + " assoc=T_Cools result=CIM_Shelf", 6, unserved},
-        {"references" + fan + " result=CIM_Element", 6, unserved},
-        {"reference-names" + fan + " result=cim_bond role=Left", 6, unserved},
-        // Only root/kvx has association providers.
-        {R"(reference-names root/cimv2:CIM_Element.Name="e" result=CIM_Link)", 6, unserved},
-    };
-    for (const Style style : {Style::sfcb, Style::pegasus}) {
-        Stage stage(style);
-        for (const auto& [line, status, message] : cases) {
-            const Reply reply = stage.host().run(line);
-            const bool sfcb = style == Style::sfcb;
-            EXPECT_EQ(reply.status, sfcb ? status : CMPI_RC_OK) << line;
-            EXPECT_EQ(reply.message, sfcb ? message : "") << line;
-            if (sfcb) {
-                EXPECT_THAT(stage.takeCues(), IsEmpty()) << line;
-            }
-        }
-    }
+/// What an association request gets under one side, and whether any provider was asked for it.
+struct Answer {
+    int status = CMPI_RC_OK;
+    std::string message{};
+    bool asked = false;
+};
 
-    // A filter may name an ancestor of the classes served, the ends' or the associations'.
-    Stage stage;
-    EXPECT_TRUE(stage.host().run("associator-names" + fan + " assoc=CIM_Link result=CIM_Element").ok());
-    EXPECT_TRUE(stage.host().run("reference-names" + fan + " result=cim_link").ok());
-    EXPECT_THAT(stage.takeCues(),
-                ElementsAre("Base create Association", "Base associatorNames CIM_Link CIM_Element - -",
-                            "Top create Association", "Top associatorNames CIM_Link CIM_Element - -",
-                            "Base referenceNames cim_link -", "Top referenceNames cim_link -"));
+class AssociationRequests : public testing::TestWithParam<Style> {};
+
+INSTANTIATE_TEST_SUITE_P(, AssociationRequests, testing::ValuesIn(bothStyles),
+                         [](const auto& style) { return nameOf(style.param); });
+
+TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsksNone) {
+    const std::string fan = R"( T_Fan.Name="f")";
+    const std::string image = "VMware_HypervisorSoftwareIdentity";
+    const Answer asked{.asked = true};
+    const Answer nothing{};
+    const Answer unserved{6, "Provider not found or not loadable"};
+    const Answer unknownSource{5, "unknown class root/kvx:T_Tape"};
+    // The request, then what sfcb answers and what OpenPegasus answers.
+    const std::tuple<std::string, Answer, Answer> cases[] = {
+        // sfcb refuses a path without keys before it looks at any class; OpenPegasus looks at the classes
+        // as for any path, and then asks the providers.
+        {"associators T_Fan", {7, "Associator operation for classes not supported"}, asked},
+        {"associator-names T_Fan assoc=T_Tape",
+         {7, "AssociatorNames operation for classes not supported"},
+         {4, "assocClass: unknown class root/kvx:T_Tape"}},
+        {"references T_Fan result=T_Cools", {7, "References operation for classes not supported"}, asked},
+        {"reference-names T_Tape", {7, "ReferenceNames operation for classes not supported"}, unknownSource},
+        // Both look the namespace up first.
+        {"references root/none:T_Fan",
+         {3, "unknown namespace root/none"},
+         {3, "unknown namespace root/none"}},
+        // sfcb never looks at the source's class.
+        {R"(associator-names T_Tape.Name="x")", asked, unknownSource},
+        {R"(associators T_Tape.Name="x" assoc=T_Cools)", asked, unknownSource},
+        // A class that the request's namespace does not have, though another may.
+        {"associators" + fan + " assoc=T_Tape", unserved, {4, "assocClass: unknown class root/kvx:T_Tape"}},
+        {"associator-names" + fan + " assoc=" + image,
+         unserved,
+         {4, "assocClass: unknown class root/kvx:" + image}},
+        {R"(associators root/cimv2:CIM_Element.Name="e" assoc=T_Cools)",
+         unserved,
+         {4, "assocClass: unknown class root/cimv2:T_Cools"}},
+        {"references" + fan + " result=T_Tape", unserved, {4, "resultClass: unknown class root/kvx:T_Tape"}},
+        {"reference-names" + fan + " result=" + image + " role=Left",
+         unserved,
+         {4, "resultClass: unknown class root/kvx:" + image}},
+        // sfcb hands the resultClass of associators over unchecked; OpenPegasus checks assocClass first.
+        {"associators" + fan + " result=T_Tape", asked, {5, "resultClass: unknown class root/kvx:T_Tape"}},
+        {"associator-names" + fan + " result=" + image,
+         asked,
+         {5, "resultClass: unknown class root/kvx:" + image}},
+        {"associators" + fan + " assoc=T_Reel result=T_Tape",
+         unserved,
+         {4, "assocClass: unknown class root/kvx:T_Reel"}},
+        // A class that the namespace has, but that no association provider serves, itself or through a
+        // subclass.
+        {"associators" + fan + " assoc=cim_bond", nothing, nothing},
+        {"associator-names" + fan + " assoc=T_Fan", nothing, nothing},
+        {"references" + fan + " result=CIM_Element", nothing, nothing},
+        {R"(reference-names root/cimv2:CIM_Element.Name="e" result=CIM_Link)", nothing, nothing},
+        // An ancestor of the associations served, and a resultClass of associators that nobody serves. Names
+        // match in any case.
+        {"associator-names" + fan + " assoc=CIM_Link result=CIM_Shelf", asked, asked},
+        {R"(reference-names ROOT/KVX:T_Fan.Name="f" result=cim_link)", asked, asked},
+    };
+    Stage stage(GetParam());
+    for (const auto& [line, sfcb, pegasus] : cases) {
+        const Answer& expected = GetParam() == Style::sfcb ? sfcb : pegasus;
+        const Reply reply = stage.host().run(line);
+        EXPECT_EQ(reply.status, expected.status) << line;
+        EXPECT_EQ(reply.message, expected.message) << line;
+        EXPECT_THAT(reply.paths, IsEmpty()) << line;
+        EXPECT_THAT(reply.instances, IsEmpty()) << line;
+        EXPECT_EQ(!stage.takeCues().empty(), expected.asked) << line;
+    }
 }
 
 TEST(Requests, TreatPropertyListsAndAbsentArgumentsByStyle) {
