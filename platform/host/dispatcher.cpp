@@ -174,7 +174,7 @@ void Dispatcher::subscribe(Provider& provider, const std::string& name) {
     }
     if (provider.broker().take(name) == 1) {
         const Class& first = *classes.front();
-        switchIndications(provider, first, true, requestContext(first.nameSpace));
+        switchIndications(provider, first, true, contextOfOwnCall(first.nameSpace));
     }
 }
 
@@ -192,7 +192,7 @@ void Dispatcher::unsubscribe(Provider& provider, const std::string& name) {
     }
     const auto turnOff = [&] {
         const Class& first = *classes.front();
-        switchIndications(provider, first, false, requestContext(first.nameSpace));
+        switchIndications(provider, first, false, contextOfOwnCall(first.nameSpace));
     };
     // When the last subscription goes, sfcb turns indications off first, and OpenPegasus last.
     if (style_ == Style::sfcb) {
@@ -202,6 +202,14 @@ void Dispatcher::unsubscribe(Provider& provider, const std::string& name) {
         deActivate();
         turnOff();
     }
+}
+
+Properties Dispatcher::contextOfOwnCall(const std::string& nameSpace) const {
+    Properties entries = requestContext(nameSpace);
+    if (style_ == Style::pegasus) {
+        std::erase_if(entries, [](const Property& entry) { return entry.name == CMPIPrincipal; });
+    }
+    return entries;
 }
 
 Results Dispatcher::autoStartInstancesOf(const Provider& provider) {
@@ -244,8 +252,11 @@ Results Dispatcher::poll() {
 
 Results Dispatcher::cleanUp(const CleanUp& what) {
     const bool bySfcb = style_ == Style::sfcb && what.terminating;
+    const std::string nameSpace(defaultNameSpace);
     // sfcb makes the context of a terminating clean-up new and empty.
-    const Properties context = bySfcb ? Properties{} : requestContext(std::string(defaultNameSpace));
+    const Properties context = bySfcb             ? Properties{}
+                               : what.terminating ? contextOfOwnCall(nameSpace)
+                                                  : requestContext(nameSpace);
     const auto isChosen = [&](const Provider& provider) {
         return what.provider.empty() || sameName(what.provider, provider.name());
     };

@@ -72,6 +72,9 @@ private:
     bool isSubscribed(const std::string& name);
     void subscribe(Provider& provider, const std::string& name);
     void unsubscribe(Provider& provider, const std::string& name);
+    /// The context of enableIndications, disableIndications and OpenPegasus's terminating clean-ups: a
+    /// request's, in which OpenPegasus names nobody.
+    Properties contextOfOwnCall(const std::string& nameSpace) const;
     Results autoStartInstancesOf(const Provider& provider);
 
     Schema schema_;

@@ -21,13 +21,16 @@ enum class Style {
     /// argument, and drops the unset elements of an array. Calls authorizeFilter, mustPoll and activateFilter
     /// for each subscription, but deActivateFilter only for a filter's last one, and turns indications off
     /// before that when no filter is left. Shuts down registration by registration, turning indications off
-    /// directly before their clean-up, and hands each terminating clean-up a new and empty context.
+    /// directly before their clean-up, and hands each terminating clean-up a new and empty context. Its
+    /// up-calls need `CMPIPrincipal`.
     sfcb,
     /// Asks once for each association class. Its setPropertyFilter does nothing: it applies property lists
     /// itself. Hands every path over with every key of its class, reads an absent one as 12 and an absent
     /// argument as 12, marks the instances of an up-call's enumeration as null, and sends an unset element as
     /// 0 or an empty text. Calls activateFilter alone for each subscription and deActivateFilter for each
-    /// removal, and turns indications off after the last. At shutdown only cleans up.
+    /// removal, and turns indications off after the last. At shutdown only cleans up. Its contexts for
+    /// enableIndications, disableIndications and terminating clean-ups name nobody, and its up-calls do
+    /// without `CMPIPrincipal`.
     pegasus,
 };
 

@@ -461,6 +461,39 @@ TEST(CleanUp, UnderSfcbTakesItsFarewellWithAKeptContext) {
     EXPECT_EQ(ObjectManager::keptContexts(), 0) << "the provider's end frees what it kept";
 }
 
+/// sfcb's up-calls need to know who asks, and each of its contexts but those at shutdown tells it.
+/// OpenPegasus names nobody where no client asks, and its up-calls do without.
+TEST(Contexts, OfTheIndicationSwitchesAndTheCleanUpsNameWhoAsksOnlyUnderSfcb) {
+    for (const auto& [style, expected] :
+         {std::pair(Style::sfcb, Lines{"Base enableIndications: principal, up-call works",
+                                       "Base disableIndications: principal, up-call works",
+                                       "Base disableIndications: nobody, up-call fails",
+                                       "Base cleanup Indication 1: nobody, up-call fails"}),
+          std::pair(Style::pegasus, Lines{"Base enableIndications: nobody, up-call works",
+                                          "Base disableIndications: nobody, up-call works",
+                                          "Base cleanup Indication 1: nobody, up-call works"})}) {
+        Stage stage(style);
+        Lines seen;
+        for (const std::string cue :
+             {"Base enableIndications", "Base disableIndications", "Base cleanup Indication 1"}) {
+            stage.parts[cue] = [&, cue](const Scene& scene) {
+                CMPIStatus found = success;
+                scene.context->ft->getEntry(scene.context, CMPIPrincipal, &found);
+                CMPIStatus upCall = success;
+                scene.broker->bft->enumerateInstanceNames(scene.broker, scene.context, scene.newPath("T_Fan"),
+                                                          &upCall);
+                seen.push_back(cue + (found.rc == CMPI_RC_OK ? ": principal" : ": nobody") +
+                               (upCall.rc == CMPI_RC_OK ? ", up-call works" : ", up-call fails"));
+                return success;
+            };
+        }
+        stage.host().run("subscribe");
+        stage.host().run("unsubscribe");
+        stage.host().cleanUp();
+        EXPECT_EQ(seen, expected) << nameOf(style);
+    }
+}
+
 TEST(Poll, TriesBothProvidersAndAnswersWithTheFirstFailure) {
     Stage stage;
     addAutoStart(stage, "Top", 30, 18);
