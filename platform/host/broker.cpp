@@ -61,9 +61,10 @@ auto upCall(const char* name, const CMPIBroker* broker, const Arguments&... argu
 }
 
 /// sfcb's up-calls read who asks from the context, and crash on one without: the context of its clean-ups at
-/// shutdown is new and empty.
+/// shutdown is new and empty. OpenPegasus's do without.
 void requireUsable(const CMPIContext* context) {
-    if (find(contentOf(context), CMPIPrincipal) == nullptr) {
+    const bool bySfcb = Call::current().broker().dispatcher().style() == Style::sfcb;
+    if (bySfcb && find(contentOf(context), CMPIPrincipal) == nullptr) {
         throw Violation("an up-call has a context without " + std::string(CMPIPrincipal) +
                         ", which would crash sfcb");
     }

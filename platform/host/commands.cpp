@@ -132,6 +132,11 @@ Reply plain(ObjectManager& manager, Operands /*operands*/) {
     return (manager.*request)();
 }
 
+template <Reply (ObjectManager::*request)(const std::string&)>
+Reply subscription(ObjectManager& manager, Operands operands) {
+    return (manager.*request)(operands.empty() ? "" : operands[0]);
+}
+
 Reply watch(ObjectManager& /*manager*/, Operands /*operands*/) {
     throw Failure(CMPI_RC_ERR_NOT_SUPPORTED, "watch needs a console");
 }
@@ -163,8 +168,8 @@ constexpr auto commands = std::to_array<Command>({
     {"references", referenceOperands, 1, many, traverse<Traversal::references>},
     {"reference-names", referenceOperands, 1, many, traverse<Traversal::referenceNames>},
     {"call", "PATH METHOD [NAME=TYPE:VALUE ...]", 2, many, call},
-    {"subscribe", "", 0, 0, plain<&ObjectManager::subscribe>},
-    {"unsubscribe", "", 0, 0, plain<&ObjectManager::unsubscribe>},
+    {"subscribe", "[NAME]", 0, 1, subscription<&ObjectManager::subscribe>},
+    {"unsubscribe", "[NAME]", 0, 1, subscription<&ObjectManager::unsubscribe>},
     {"poll", "", 0, 0, plain<&ObjectManager::poll>},
     {"watch", "", 0, 0, watch},
 });
@@ -226,7 +231,10 @@ std::string commandHelp() {
     for (const Command& command : commands) {
         help += "  " + command.usage() + '\n';
     }
-    return help;
+    return help + "\nThe NAME of a subscription stands for a filter of its own. Without one, subscribe and\n"
+                  "watch share a nameless subscription, which subscribe leaves alone when it is there.\n"
+                  "At the end, zot-host shuts the providers down as the object manager does, and answers\n"
+                  "with what they delivered meanwhile.\n";
 }
 
 } // namespace ZOT::Host

@@ -24,7 +24,7 @@ Words splitWords(std::string_view line);
 /// Runs any command but `watch`, which needs a console. Throws only UsageError.
 Reply runCommand(ObjectManager& manager, const Words& words);
 
-/// One line for each command.
+/// One line for each command, and what the subscriptions and the end do.
 std::string commandHelp();
 
 } // namespace ZOT::Host

@@ -47,7 +47,6 @@ void Console::execute(const Words& words) {
 void Console::runWatch() {
     const Terminal::Clock::time_point start = Terminal::Clock::now();
     const auto sleep = [&](std::chrono::seconds sinceStart) {
-        watched_ = true;
         return std::cout && terminal_.sleepUntil(start + sinceStart);
     };
     watch(manager_, sleep, [&](const Reply& reply) { reportPoll(reply); });
@@ -55,8 +54,9 @@ void Console::runWatch() {
 
 void Console::cleanUp() {
     const Reply reply = manager_.cleanUp();
-    // A program that reads JSON counts on one line for each command; only `watch` has no such count.
-    if (format_ == Format::plain || (watched_ && !reply.indications.empty())) {
+    // A program that reads JSON counts on one line for each command, and on a last one only when the
+    // shutdown delivered something.
+    if (format_ == Format::plain || !reply.indications.empty()) {
         print(reply);
     } else if (!reply.ok()) {
         complain(failureText(reply));

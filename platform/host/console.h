@@ -16,7 +16,8 @@ class Console {
 public:
     Console(const Options& options, Format format) : manager_(options), format_(format) {}
 
-    /// Runs the command or, when there are no words, those on standard input. Then cleans up.
+    /// Runs the command or, when there are no words, those on standard input. Then shuts the providers down,
+    /// and prints what they delivered meanwhile as one last answer.
     ExitStatus run(const Words& words);
 
 private:
@@ -31,7 +32,6 @@ private:
     Terminal terminal_;
     ObjectManager manager_;
     Format format_;
-    bool watched_ = false;
     ExitStatus status_ = exitSuccess;
 };
 

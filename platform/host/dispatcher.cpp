@@ -114,49 +114,85 @@ Provider& Dispatcher::providerOf(const Class& served) {
     return *found;
 }
 
-Results Dispatcher::setSubscribed(bool subscribed) {
+bool Dispatcher::isSubscribed(const std::string& name) {
+    return std::any_of(providers_.begin(), providers_.end(),
+                       [&](Provider& provider) { return provider.broker().holds(name); });
+}
+
+Results Dispatcher::subscribe(const std::string& name) {
+    const std::scoped_lock lock(subscriptionMutex_);
+    if (isSubscribed(name)) {
+        if (name.empty()) {
+            return {};
+        }
+        throw Failure(CMPI_RC_ERR_ALREADY_EXISTS, "the subscription " + name + " exists already");
+    }
     Attempts attempts;
     for (Provider& provider : providers_) {
-        attempts.attempt([&] { subscribed ? subscribe(provider) : unsubscribe(provider); });
+        attempts.attempt([&] { subscribe(provider, name); });
     }
     attempts.finish();
     return {};
 }
 
-template <class Slot, class Last>
-void Dispatcher::askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*slot, Last last) {
+Results Dispatcher::unsubscribe(const std::string& name) {
+    const std::scoped_lock lock(subscriptionMutex_);
+    if (!isSubscribed(name)) {
+        throw Failure(CMPI_RC_ERR_NOT_FOUND, name.empty() ? "there is no nameless subscription"
+                                                          : "no subscription is named " + name);
+    }
+    Attempts attempts;
+    for (Provider& provider : providers_) {
+        if (provider.broker().holds(name)) {
+            attempts.attempt([&] { unsubscribe(provider, name); });
+        }
+    }
+    attempts.finish();
+    return {};
+}
+
+template <class Slot, class... Last>
+void Dispatcher::askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*slot, Last... last) {
     Provider& provider = providerOf(served);
     CMPIIndicationMI* mi = provider.indicationMI(served);
     enter(provider.broker(), served.path(), Due::nothing, [&](Call& call, const CMPIObjectPath* path) {
-        return (mi->ft->*slot)(mi, call.context(), &everyIndication, noClassName, path, last);
+        return (mi->ft->*slot)(mi, call.context(), &everyIndication, noClassName, path, last...);
     });
 }
 
-void Dispatcher::subscribe(Provider& provider) {
-    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
-    for (const Class* served : classes) {
-        askAboutFilter(*served, &CMPIIndicationMIFT::authorizeFilter, noOwner);
-        askAboutFilter(*served, &CMPIIndicationMIFT::activateFilter, firstOrLast);
-    }
-    if (!classes.empty()) {
-        provider.broker().setSubscribed(true);
-        switchIndications(provider, *classes.front(), true, requestContext(classes.front()->nameSpace));
-    }
-}
-
-void Dispatcher::unsubscribe(Provider& provider) {
-    provider.broker().setSubscribed(false);
+void Dispatcher::subscribe(Provider& provider, const std::string& name) {
     const std::vector<const Class*> classes = indicationClasses(schema_, provider);
     if (classes.empty()) {
         return;
     }
+    for (const Class* served : classes) {
+        if (style_ == Style::sfcb) {
+            askAboutFilter(*served, &CMPIIndicationMIFT::authorizeFilter, noOwner);
+            askAboutFilter(*served, &CMPIIndicationMIFT::mustPoll);
+        }
+        askAboutFilter(*served, &CMPIIndicationMIFT::activateFilter, firstOrLast);
+    }
+    if (provider.broker().take(name) == 1) {
+        const Class& first = *classes.front();
+        switchIndications(provider, first, true, contextOfOwnCall(first.nameSpace));
+    }
+}
+
+void Dispatcher::unsubscribe(Provider& provider, const std::string& name) {
+    const bool last = provider.broker().drop(name) == 0;
+    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
     const auto deActivate = [&] {
         for (const Class* served : classes) {
             askAboutFilter(*served, &CMPIIndicationMIFT::deActivateFilter, firstOrLast);
         }
     };
+    if (!last) {
+        deActivate();
+        return;
+    }
     const auto turnOff = [&] {
-        switchIndications(provider, *classes.front(), false, requestContext(classes.front()->nameSpace));
+        const Class& first = *classes.front();
+        switchIndications(provider, first, false, contextOfOwnCall(first.nameSpace));
     };
     // When the last subscription goes, sfcb turns indications off first, and OpenPegasus last.
     if (style_ == Style::sfcb) {
@@ -166,6 +202,14 @@ void Dispatcher::unsubscribe(Provider& provider) {
         deActivate();
         turnOff();
     }
+}
+
+Properties Dispatcher::contextOfOwnCall(const std::string& nameSpace) const {
+    Properties entries = requestContext(nameSpace);
+    if (style_ == Style::pegasus) {
+        std::erase_if(entries, [](const Property& entry) { return entry.name == CMPIPrincipal; });
+    }
+    return entries;
 }
 
 Results Dispatcher::autoStartInstancesOf(const Provider& provider) {
@@ -208,8 +252,11 @@ Results Dispatcher::poll() {
 
 Results Dispatcher::cleanUp(const CleanUp& what) {
     const bool bySfcb = style_ == Style::sfcb && what.terminating;
+    const std::string nameSpace(defaultNameSpace);
     // sfcb makes the context of a terminating clean-up new and empty.
-    const Properties context = bySfcb ? Properties{} : requestContext(std::string(defaultNameSpace));
+    const Properties context = bySfcb             ? Properties{}
+                               : what.terminating ? contextOfOwnCall(nameSpace)
+                                                  : requestContext(nameSpace);
     const auto isChosen = [&](const Provider& provider) {
         return what.provider.empty() || sameName(what.provider, provider.name());
     };

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +44,8 @@ public:
     Results serve(const Path& path, const BareProvider& provider);
 
     // In dispatcher.cpp: what goes to every provider.
-    Results setSubscribed(bool subscribed);
+    Results subscribe(const std::string& name);
+    Results unsubscribe(const std::string& name);
     Results autoStartInstances();
     Results performWork(const Instance& autoStart);
     Results poll();
@@ -64,10 +66,15 @@ private:
     Results listed(Results results, const PropertyList& properties) const;
     Provider& providerOf(const Class& served);
 
-    template <class Slot, class Last>
-    void askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*slot, Last last);
-    void subscribe(Provider& provider);
-    void unsubscribe(Provider& provider);
+    template <class Slot, class... Last>
+    void askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*slot, Last... last);
+    /// Whether any provider holds the subscription.
+    bool isSubscribed(const std::string& name);
+    void subscribe(Provider& provider, const std::string& name);
+    void unsubscribe(Provider& provider, const std::string& name);
+    /// The context of enableIndications, disableIndications and OpenPegasus's terminating clean-ups: a
+    /// request's, in which OpenPegasus names nobody.
+    Properties contextOfOwnCall(const std::string& nameSpace) const;
     Results autoStartInstancesOf(const Provider& provider);
 
     Schema schema_;
@@ -75,6 +82,7 @@ private:
     Hook hook_;
     Hypervisor hypervisor_{schema_};
     std::deque<Provider> providers_; ///< In the order in which they are polled and cleaned up.
+    std::mutex subscriptionMutex_;   ///< Held while a subscription is made or removed.
 };
 
 } // namespace ZOT::Host

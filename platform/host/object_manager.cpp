@@ -65,12 +65,12 @@ Reply ObjectManager::invoke(const Path& path, const std::string& method, const P
     return answer([&] { return dispatcher_->invoke(path, method, arguments); });
 }
 
-Reply ObjectManager::subscribe() {
-    return answer([&] { return dispatcher_->setSubscribed(true); });
+Reply ObjectManager::subscribe(const std::string& name) {
+    return answer([&] { return dispatcher_->subscribe(name); });
 }
 
-Reply ObjectManager::unsubscribe() {
-    return answer([&] { return dispatcher_->setSubscribed(false); });
+Reply ObjectManager::unsubscribe(const std::string& name) {
+    return answer([&] { return dispatcher_->unsubscribe(name); });
 }
 
 Reply ObjectManager::poll() {

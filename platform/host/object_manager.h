@@ -43,9 +43,11 @@ public:
                    const PropertyList& properties = {});
     Reply invoke(const Path& path, const std::string& method, const Properties& arguments = {});
 
-    // These three try every provider, storage first, and answer with the first failure.
-    Reply subscribe();
-    Reply unsubscribe();
+    // These three try every provider, storage first, and answer with the first failure. Each name is a
+    // subscription to a filter of its own. Subscribing one that exists fails with status 11, but for the
+    // empty name, which then stays as it is; unsubscribing one that does not exist fails with status 6.
+    Reply subscribe(const std::string& name = "");
+    Reply unsubscribe(const std::string& name = "");
     Reply poll();
 
     /// The instances that ask for periodic work, and one round of that work.

@@ -18,16 +18,20 @@ enum class Style {
     /// Asks each provider once for associations, but answers itself for a source without keys and for an
     /// assocClass, or a resultClass of references, that no provider serves. Leaves a property list to
     /// setPropertyFilter, and hands an empty one over as none. Hands a path over with the keys that the
-    /// client gave, answers 6 for an absent argument, and drops the unset elements of an array. Turns
-    /// indications off before the last deActivateFilter; shuts down registration by registration, turning
-    /// indications off directly before their clean-up, and hands each terminating clean-up a new and empty
-    /// context.
+    /// client gave, answers 6 for an absent argument, and drops the unset elements of an array. Calls
+    /// authorizeFilter, mustPoll and activateFilter for each subscription, but deActivateFilter only for a
+    /// filter's last one, and turns indications off before that when no filter is left. Shuts down
+    /// registration by registration, turning indications off directly before their clean-up, and hands each
+    /// terminating clean-up a new and empty context. Makes a provider's up-calls one at a time, and they need
+    /// `CMPIPrincipal`.
     sfcb,
     /// Asks once for each association class, and refuses a source or a filter whose class the namespace does
     /// not have. Its setPropertyFilter does nothing: it applies property lists itself. Hands every path over
     /// with every key of its class, reads an absent one as 12 and an absent argument as 12, marks the
-    /// instances of an up-call's enumeration as null, and sends an unset element as 0 or an empty text. Turns
-    /// indications off after the last deActivateFilter, and at shutdown only cleans up.
+    /// instances of an up-call's enumeration as null, and sends an unset element as 0 or an empty text. Calls
+    /// activateFilter alone for each subscription and deActivateFilter for each removal, and turns indications
+    /// off after the last. At shutdown only cleans up. Its contexts for enableIndications, disableIndications
+    /// and terminating clean-ups name nobody, and its up-calls do without `CMPIPrincipal`.
     pegasus,
 };
 

@@ -128,14 +128,14 @@ void Provider::cleanUp(Interface interface, bool terminating, const Properties& 
     }
 }
 
-/// The subscription outlives the indication interface: a provider says farewell when its last interface goes.
+/// Subscriptions outlive the indication interface: a provider says farewell when its last interface goes.
 bool Provider::forget(Interface interface) {
     const std::scoped_lock lock(mutex_);
     made(interface) = {};
     const bool ended =
         std::all_of(made_.begin(), made_.end(), [](const Made& other) { return other.mi == nullptr; });
     if (ended) {
-        broker_.setSubscribed(false);
+        broker_.dropAll();
     }
     return ended;
 }

@@ -1,54 +1,99 @@
 // Whether the object manager wants the server's indications.
 #pragma once
 
-#include <array>
 #include <atomic>
-#include <cstddef>
+#include <cstdint>
 
 namespace ZOT {
 
 /// The provider's `indicationsActive`, which also remembers the call before a disableIndications. sfcb begins
 /// its shutdown with disableIndications right before the terminating clean-up, and the farewell is due all
-/// the same; any other call in between shows that indications were merely switched off. When the last
-/// subscription goes, sfcb calls disableIndications and then deActivateFilter, OpenPegasus the two the other
-/// way round: after a deActivateFilter, disableIndications turns indications off for good.
+/// the same; any other call in between shows that indications were merely switched off.
+///
+/// When the last subscription goes, sfcb calls disableIndications and then deActivateFilter, OpenPegasus the
+/// two the other way round. But sfcb calls deActivateFilter alone when one of several filters goes, and its
+/// shutdown may follow at once. The activations tell the two apart: OpenPegasus deactivates each filter that
+/// it activated, sfcb only the last subscription of each. So after a deActivateFilter, disableIndications
+/// turns indications off for good unless more filters were activated than deactivated since they last were.
 class IndicationSwitch {
 public:
-    void turnOn() { state_ = State::on; }
-    void turnOff() { apply(afterTurnOff); }
+    /// For activateFilter, once it has succeeded.
+    void noteFilterActivated() {
+        apply([](Status now) { return Status{State::on, now.unmatchedActivations + 1}; });
+    }
 
     /// For deActivateFilter.
-    void noteFilterGone() { apply(afterFilterGone); }
+    void noteFilterGone() {
+        apply([](Status now) {
+            const std::int32_t unmatched = now.unmatchedActivations - 1;
+            switch (now.state) {
+            case State::on:
+            case State::filterJustWent:
+                return Status{State::filterJustWent, unmatched};
+            default:
+                return offForGood;
+            }
+        });
+    }
+
+    /// For enableIndications.
+    void turnOn() {
+        apply([](Status now) { return Status{State::on, now.unmatchedActivations}; });
+    }
+
+    /// For disableIndications.
+    void turnOff() {
+        apply([](Status now) {
+            switch (now.state) {
+            case State::off:
+                return offForGood;
+            case State::filterJustWent:
+                return now.unmatchedActivations > 0 ? Status{State::justTurnedOff, now.unmatchedActivations}
+                                                    : offForGood;
+            default:
+                return Status{State::justTurnedOff, now.unmatchedActivations};
+            }
+        });
+    }
 
     /// For every other call but the clean-up.
-    void noteCall() { apply(afterCall); }
+    void noteCall() {
+        apply([](Status now) {
+            switch (now.state) {
+            case State::on:
+            case State::filterJustWent:
+                return Status{State::on, now.unmatchedActivations};
+            default:
+                return offForGood;
+            }
+        });
+    }
 
     bool isOn() const {
-        const State state = state_;
+        const State state = status_.load().state;
         return state == State::on || state == State::filterJustWent;
     }
 
     /// Whether a terminating clean-up counts as one with indications active.
-    bool isOnAtCleanup() const { return state_ != State::off; }
+    bool isOnAtCleanup() const { return status_.load().state != State::off; }
 
 private:
-    enum class State : std::size_t { off, on, filterJustWent, justTurnedOff };
+    enum class State : std::int32_t { off, on, filterJustWent, justTurnedOff };
 
-    /// What a call makes of each state, in the order of State.
-    using Transition = std::array<State, 4>;
-    static constexpr Transition afterTurnOff{State::off, State::justTurnedOff, State::off,
-                                             State::justTurnedOff};
-    static constexpr Transition afterFilterGone{State::off, State::filterJustWent, State::filterJustWent,
-                                                State::off};
-    static constexpr Transition afterCall{State::off, State::on, State::on, State::off};
+    struct Status {
+        State state;
+        std::int32_t unmatchedActivations; ///< Activations less deactivations since indications were off.
+    };
+    static constexpr Status offForGood{State::off, 0};
 
-    void apply(const Transition& next) {
-        State state = state_;
-        while (!state_.compare_exchange_weak(state, next.at(static_cast<std::size_t>(state)))) {
+    void apply(Status (*change)(Status)) {
+        Status now = status_.load();
+        while (!status_.compare_exchange_weak(now, change(now))) {
         }
     }
 
-    std::atomic<State> state_ = State::off;
+    std::atomic<Status> status_ = offForGood;
+    static_assert(std::atomic<Status>::is_always_lock_free);
 };
 
 } // namespace ZOT

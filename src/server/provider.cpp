@@ -93,7 +93,7 @@ void ZOTBaseServerProvider::mustPoll(const CmpiContext& context) {
 
 void ZOTBaseServerProvider::activateFilter(const CmpiContext& context) {
     ensureInstances(context);
-    indicationsActive_.turnOn();
+    indicationsActive_.noteFilterActivated();
 }
 
 void ZOTBaseServerProvider::deActivateFilter(const CmpiContext& context) {

@@ -97,6 +97,21 @@ TEST_P(Farewell, ComesOnlyAtATerminatingCleanUpWithASubscriber) {
     EXPECT_FALSE(saidFarewell()) << "the shutdown came straight after the last subscription went";
 }
 
+TEST_P(Farewell, ComesAfterOneOfTwoSubscriptionsWentButNotAfterBoth) {
+    ok("subscribe a");
+    ok("subscribe b");
+    EXPECT_EQ(eventsOf(poll()), "1 ");
+    ok("unsubscribe a");
+    EXPECT_TRUE(saidFarewell()) << "b is left";
+
+    ok("subscribe a");
+    ok("subscribe b");
+    poll();
+    ok("unsubscribe b");
+    ok("unsubscribe a");
+    EXPECT_FALSE(saidFarewell()) << "both went";
+}
+
 TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     subscribe();
     ok("unsubscribe");
@@ -107,11 +122,12 @@ TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     EXPECT_EQ(Host::ObjectManager::liveObjects(), 0);
 }
 
-/// What the object managers' calls make of the switch. OpenPegasus removes one of several subscriptions with
-/// deActivateFilter alone, and the last one with deActivateFilter and then disableIndications; sfcb calls the
-/// two the other way round, and begins its shutdown with disableIndications.
+/// What the object managers' calls make of the switch. OpenPegasus calls deActivateFilter for each
+/// subscription that goes, and disableIndications after the last. sfcb activates a filter for each
+/// subscription but deactivates it only with its last; it calls disableIndications before the last filter's
+/// deActivateFilter, and to begin its shutdown.
 TEST(IndicationSwitch, TellsWhetherIndicationsAreWantedAndWhetherTheFarewellIsDue) {
-    enum Call { enable, disable, deActivate, request };
+    enum Call { activate, enable, disable, deActivate, request };
     struct Case {
         std::vector<Call> calls;
         bool on;
@@ -119,21 +135,36 @@ TEST(IndicationSwitch, TellsWhetherIndicationsAreWantedAndWhetherTheFarewellIsDu
     };
     for (const auto& [calls, on, farewell] : std::vector<Case>{
              {{}, false, false},
-             {{enable}, true, true},
-             {{enable, deActivate}, true, true},
-             {{enable, deActivate, request}, true, true},
-             {{enable, deActivate, request, disable}, false, true},
-             {{enable, deActivate, disable}, false, false},
-             {{enable, disable}, false, true},
-             {{enable, disable, deActivate}, false, false},
-             {{enable, disable, request}, false, false},
-             {{enable, disable, deActivate, disable}, false, false},
-             {{enable, disable, enable}, true, true},
+             {{activate, enable}, true, true},
+             {{activate, enable, deActivate}, true, true},
+             {{activate, enable, deActivate, request}, true, true},
+             {{activate, enable, deActivate, request, disable}, false, true},
+             {{activate, enable, deActivate, disable}, false, false},
+             {{activate, enable, disable}, false, true},
+             {{activate, enable, disable, deActivate}, false, false},
+             {{activate, enable, disable, request}, false, false},
+             {{activate, enable, disable, deActivate, disable}, false, false},
+             {{activate, enable, disable, enable}, true, true},
+             // sfcb: one of two filters goes, and the shutdown follows, or the last filter goes.
+             {{request, request, activate, enable, request, request, activate, request, deActivate, disable},
+              false,
+              true},
+             {{activate, enable, activate, deActivate, disable, deActivate}, false, false},
+             // OpenPegasus: one of two subscriptions goes, then the other.
+             {{activate, enable, activate, deActivate}, true, true},
+             {{activate, enable, activate, deActivate, request, deActivate, disable}, false, false},
+             // A filter that sfcb deactivated for two subscriptions leaves nothing to the next one's count.
+             {{activate, enable, activate, disable, deActivate, activate, enable, deActivate, disable},
+              false,
+              false},
          }) {
         IndicationSwitch indications;
         std::string sequence;
         for (const Call call : calls) {
             switch (call) {
+            case activate:
+                indications.noteFilterActivated();
+                break;
             case enable:
                 indications.turnOn();
                 break;

@@ -112,8 +112,9 @@ TEST_F(Console, AnswersEachLineAtOnceAndGoesOnAfterAFailure) {
     process.write("subscribe");
     const auto [status, output, errors] = process.finish();
     EXPECT_EQ(status, 1);
-    ASSERT_EQ(output.size(), 1) << "the last line needs no end, and the clean-up adds no line";
+    ASSERT_EQ(output.size(), 2) << "the last line needs no end";
     EXPECT_THAT(json::parse(output[0])["results"], IsEmpty());
+    EXPECT_THAT(eventIds(json::parse(output[1])), ElementsAre(providerStopped));
 }
 
 TEST_F(Console, ShowsPeopleOnlyTheIndicationsOfAPollAndAtTheEndThoseOfTheCleanUp) {
@@ -147,7 +148,8 @@ TEST_F(Console, PollsTheInventoryAsItIsNow) {
 
     const auto [status, output, errors] = process.finish();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, IsEmpty()) << "the clean-up is no command, so its indication gets no line";
+    ASSERT_EQ(output.size(), 1) << "what the shutdown delivered is one last answer";
+    EXPECT_THAT(eventIds(json::parse(output[0])), ElementsAre(providerStopped));
 }
 
 // The server provider has no stagger, so its first poll comes at once.

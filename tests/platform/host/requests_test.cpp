@@ -323,7 +323,7 @@ TEST(Indications, AreDeliveredOnlyBetweenSubscribeAndUnsubscribe) {
     EXPECT_THAT(stage.host().run("subscribe").message, HasSubstr("cannot create the provider Top"));
     EXPECT_THAT(stage.takeCues(),
                 ElementsAre("Top create Indication", "Base create Indication", "Base authorizeFilter",
-                            "Base activateFilter", "Base enableIndications"));
+                            "Base mustPoll", "Base activateFilter", "Base enableIndications"));
     EXPECT_THAT(valuesOf(stage.host().run("call T_Fan Alert").indications, "Summary"), ElementsAre("\"a\""));
 
     stage.host().run("unsubscribe");
@@ -332,17 +332,62 @@ TEST(Indications, AreDeliveredOnlyBetweenSubscribeAndUnsubscribe) {
     EXPECT_THAT(stage.host().run("call T_Fan Alert").indications, IsEmpty());
 }
 
-TEST(Indications, GoAsEachObjectManagerUnsubscribes) {
-    for (const auto& [style, order] :
-         {std::pair(Style::sfcb, ElementsAre("Top disableIndications", "Top deActivateFilter",
-                                             "Base disableIndications", "Base deActivateFilter")),
-          std::pair(Style::pegasus, ElementsAre("Top deActivateFilter", "Top disableIndications",
-                                                "Base deActivateFilter", "Base disableIndications"))}) {
+/// Each name is a filter of its own. Only the last subscription's removal turns indications off.
+TEST(Indications, GoAsEachObjectManagerSubscribesAndUnsubscribes) {
+    struct Case {
+        Style style;
+        Lines first;
+        Lines second;
+        Lines last;
+    };
+    for (const auto& [style, first, second, last] : {
+             Case{Style::sfcb,
+                  {"Top authorizeFilter", "Top mustPoll", "Top activateFilter", "Top enableIndications",
+                   "Base authorizeFilter", "Base mustPoll", "Base activateFilter", "Base enableIndications"},
+                  {"Top authorizeFilter", "Top mustPoll", "Top activateFilter", "Base authorizeFilter",
+                   "Base mustPoll", "Base activateFilter"},
+                  {"Top disableIndications", "Top deActivateFilter", "Base disableIndications",
+                   "Base deActivateFilter"}},
+             Case{Style::pegasus,
+                  {"Top activateFilter", "Top enableIndications", "Base activateFilter",
+                   "Base enableIndications"},
+                  {"Top activateFilter", "Base activateFilter"},
+                  {"Top deActivateFilter", "Top disableIndications", "Base deActivateFilter",
+                   "Base disableIndications"}},
+         }) {
+        SCOPED_TRACE(nameOf(style));
         Stage stage(style);
-        stage.host().run("subscribe");
+        stage.parts["Base Try"] = [](const Scene& scene) { return alert(scene, "a"); };
+        const auto cuesOf = [&](const std::string& line) {
+            EXPECT_EQ(stage.host().run(line).message, "") << line;
+            Lines cues = stage.takeCues();
+            std::erase_if(cues, [](const std::string& cue) { return cue.ends_with("create Indication"); });
+            return cues;
+        };
+        const auto refusal = [&](const std::string& line) {
+            const Reply reply = stage.host().run(line);
+            EXPECT_THAT(stage.takeCues(), IsEmpty()) << line;
+            return std::to_string(reply.status) + ": " + reply.message;
+        };
+        EXPECT_EQ(cuesOf("subscribe a"), first);
+        EXPECT_EQ(cuesOf("subscribe b"), second);
+        EXPECT_EQ(refusal("subscribe a"), "11: the subscription a exists already");
+        EXPECT_EQ(refusal("unsubscribe c"), "6: no subscription is named c");
+
+        EXPECT_THAT(cuesOf("unsubscribe a"), ElementsAre("Top deActivateFilter", "Base deActivateFilter"));
+        EXPECT_THAT(valuesOf(stage.host().run("call T_Fan Try").indications, "Summary"),
+                    ElementsAre("\"a\""));
         stage.takeCues();
-        stage.host().run("unsubscribe");
-        EXPECT_THAT(stage.takeCues(), order) << nameOf(style);
+        EXPECT_EQ(cuesOf("unsubscribe b"), last);
+        EXPECT_THAT(stage.host().run("call T_Fan Try").message, HasSubstr("nobody subscribes"));
+        stage.takeCues();
+        EXPECT_EQ(refusal("unsubscribe b"), "6: no subscription is named b");
+
+        // The nameless subscription may be made again, as watch does after a subscribe.
+        EXPECT_EQ(cuesOf("subscribe"), first);
+        EXPECT_THAT(cuesOf("subscribe"), IsEmpty());
+        EXPECT_EQ(cuesOf("unsubscribe"), last);
+        EXPECT_EQ(refusal("unsubscribe"), "6: there is no nameless subscription");
     }
 }
 
@@ -452,6 +497,39 @@ TEST(CleanUp, UnderSfcbTakesItsFarewellWithAKeptContext) {
     EXPECT_THAT(stage.host().cleanUp().message,
                 HasSubstr("Base: a context that prepareAttachThread copied was never"));
     EXPECT_EQ(ObjectManager::keptContexts(), 0) << "the provider's end frees what it kept";
+}
+
+/// sfcb's up-calls need to know who asks, and each of its contexts but those at shutdown tells it.
+/// OpenPegasus names nobody where no client asks, and its up-calls do without.
+TEST(Contexts, OfTheIndicationSwitchesAndTheCleanUpsNameWhoAsksOnlyUnderSfcb) {
+    for (const auto& [style, expected] :
+         {std::pair(Style::sfcb, Lines{"Base enableIndications: principal, up-call works",
+                                       "Base disableIndications: principal, up-call works",
+                                       "Base disableIndications: nobody, up-call fails",
+                                       "Base cleanup Indication 1: nobody, up-call fails"}),
+          std::pair(Style::pegasus, Lines{"Base enableIndications: nobody, up-call works",
+                                          "Base disableIndications: nobody, up-call works",
+                                          "Base cleanup Indication 1: nobody, up-call works"})}) {
+        Stage stage(style);
+        Lines seen;
+        for (const std::string cue :
+             {"Base enableIndications", "Base disableIndications", "Base cleanup Indication 1"}) {
+            stage.parts[cue] = [&, cue](const Scene& scene) {
+                CMPIStatus found = success;
+                scene.context->ft->getEntry(scene.context, CMPIPrincipal, &found);
+                CMPIStatus upCall = success;
+                scene.broker->bft->enumerateInstanceNames(scene.broker, scene.context, scene.newPath("T_Fan"),
+                                                          &upCall);
+                seen.push_back(cue + (found.rc == CMPI_RC_OK ? ": principal" : ": nobody") +
+                               (upCall.rc == CMPI_RC_OK ? ", up-call works" : ", up-call fails"));
+                return success;
+            };
+        }
+        stage.host().run("subscribe");
+        stage.host().run("unsubscribe");
+        stage.host().cleanUp();
+        EXPECT_EQ(seen, expected) << nameOf(style);
+    }
 }
 
 TEST(Poll, TriesBothProvidersAndAnswersWithTheFirstFailure) {

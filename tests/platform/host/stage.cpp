@@ -128,7 +128,9 @@ struct Stage::Actor {
                                        [](auto* mi, Context context, auto...) {
                                            return play(mi, {{}, context}, {"authorizeFilter"});
                                        },
-                                       nullptr,
+                                       [](auto* mi, Context context, auto...) {
+                                           return play(mi, {{}, context}, {"mustPoll"});
+                                       },
                                        [](auto* mi, Context context, auto...) {
                                            return play(mi, {{}, context}, {"activateFilter"});
                                        },
