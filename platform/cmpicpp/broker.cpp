@@ -34,7 +34,8 @@ CmpiKeptContext::CmpiKeptContext(CmpiKeptContext&& other) noexcept
     : broker_(other.broker_), copy_(std::exchange(other.copy_, nullptr)) {}
 
 void CmpiKeptContext::release() noexcept {
-    // Neither object manager lets go of the copy in another way.
+    // Detaching is the one way to let go of the copy in both object managers. The context's own release
+    // frees it in sfcb, where a detachThread after it would free it twice, and does nothing in OpenPegasus.
     if (copy_ != nullptr) {
         try {
             use([](const CmpiContext&) {});

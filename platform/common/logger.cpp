@@ -2,13 +2,18 @@
 
 #include "common/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace ZOT {
 namespace {
+
+/// In the order of the levels.
+constexpr std::array<std::string_view, 3> levelNames{"error", "warn", "info"};
 
 template <class Number>
 std::string digits(Number number, int base, std::size_t width) {
@@ -44,21 +49,24 @@ std::string escapeControlCharacters(std::string_view text) {
 
 } // namespace
 
-Logger::Logger(std::string name) : source_(std::move(name)), level_(configuredLevel()) {}
+Logger::Logger(std::string name) : source_(std::move(name)) {
+    const std::string setting = Settings::logLevel();
+    if (const auto* known = std::ranges::find(levelNames, setting); known != levelNames.end()) {
+        level_ = static_cast<Level>(known - levelNames.begin());
+    } else {
+        // Every logger reads the setting, and one warning is enough.
+        static std::once_flag warned;
+        std::call_once(warned, [&] {
+            warn("ZOT_LOG is \"%s\", which is none of error, warn and info; logging at warn", setting);
+        });
+    }
+}
 
 Logger Logger::forClass(std::string_view className) const {
     Logger logger = *this;
     logger.appendLogSource(":");
     logger.appendLogSource(className);
     return logger;
-}
-
-Logger::Level Logger::configuredLevel() {
-    const std::string name = Settings::logLevel();
-    if (name == "info") {
-        return Level::info;
-    }
-    return name == "error" ? Level::error : Level::warn;
 }
 
 std::string Logger::fill(std::string_view format, std::initializer_list<Argument> arguments) {
@@ -79,9 +87,8 @@ std::string Logger::fill(std::string_view format, std::initializer_list<Argument
 
 void Logger::write(Level level, std::string_view format,
                    std::initializer_list<Argument> arguments) const noexcept {
-    static constexpr std::array labels{"error ", "warn ", "info "};
     try {
-        const std::string line = labels[static_cast<std::size_t>(level)] +
+        const std::string line = std::string(levelNames.at(static_cast<std::size_t>(level))) + ' ' +
                                  escapeControlCharacters(source_ + ": " + fill(format, arguments)) + '\n';
         // One call for the whole line, so that the lines of two threads do not mix.
         std::fwrite(line.data(), 1, line.size(), stderr);

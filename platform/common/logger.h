@@ -16,6 +16,7 @@ namespace ZOT {
 /// that is off is not formatted; ask `infoEnabled` first only where making an argument costs something.
 class Logger {
 public:
+    /// At ZOT_LOG's level. A value that names none gives warn, and the first logger made warns of it.
     explicit Logger(std::string name);
 
     /// Extends the source that opens each of this logger's lines.
@@ -60,13 +61,12 @@ private:
         }
     }
 
-    static Level configuredLevel();
     static std::string fill(std::string_view format, std::initializer_list<Argument> arguments);
     void write(Level level, std::string_view format,
                std::initializer_list<Argument> arguments) const noexcept;
 
     std::string source_;
-    Level level_;
+    Level level_ = Level::warn;
 };
 
 } // namespace ZOT

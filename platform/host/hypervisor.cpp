@@ -2,6 +2,7 @@
 
 #include "host/draft.h"
 #include "host/schema.h"
+#include "host/text.h"
 
 #include <string>
 #include <utility>
@@ -27,21 +28,29 @@ Instance instanceOf(const Schema& schema, const Inventory::HypervisorImage& imag
 
 } // namespace
 
-Results Hypervisor::names() {
+Results Hypervisor::names(const Path& asked) {
     Results results;
-    for (Instance& instance : instances(std::nullopt).instances) {
+    for (Instance& instance : instances(asked, std::nullopt).instances) {
         results.paths.push_back(std::move(instance.path));
     }
     return results;
 }
 
-Results Hypervisor::instances(const PropertyList& properties) {
+Results Hypervisor::instances(const Path& asked, const PropertyList& properties) {
     const auto [machine, error] = inventory_.look();
     if (!machine) {
         throw Failure(CMPI_RC_ERR_FAILED, error->what());
     }
     Results results;
-    for (const Inventory::HypervisorImage& image : machine->hypervisorImages) {
+    if (!machine->hypervisorImages) {
+        if (sameName(asked.className, hypervisorClassName)) {
+            throw Failure(CMPI_RC_ERR_INVALID_CLASS, "the host has no class " +
+                                                         std::string(hypervisorClassName) +
+                                                         ": the inventory has no hypervisor_images");
+        }
+        return results;
+    }
+    for (const Inventory::HypervisorImage& image : *machine->hypervisorImages) {
         results.instances.push_back(instanceOf(*schema_, image, results.instances.size()));
         if (properties) {
             applyPropertyList(results.instances.back(), *properties);

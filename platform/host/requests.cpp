@@ -199,7 +199,7 @@ Results Dispatcher::enumerate(const Path& path, const std::function<Results(cons
 Results Dispatcher::names(const Path& path) {
     return enumerate(path, [&](const Class& served) {
         return isHypervisors(served)
-                   ? hypervisor_.names()
+                   ? hypervisor_.names(path)
                    : askInstanceMI(served.path(), Due::paths, &CMPIInstanceMIFT::enumerateInstanceNames);
     });
 }
@@ -208,7 +208,7 @@ Results Dispatcher::instances(const Path& path, const PropertyList& properties) 
     const PropertyList handed = asHanded(style_, properties);
     return enumerate(path, [&](const Class& served) {
         return isHypervisors(served)
-                   ? hypervisor_.instances(handed)
+                   ? hypervisor_.instances(path, handed)
                    : listed(askInstanceMI(served.path(), Due::instances,
                                           &CMPIInstanceMIFT::enumerateInstances, NameArray(handed).get()),
                             handed);
@@ -227,7 +227,7 @@ Results Dispatcher::get(const Path& path, const PropertyList& properties) {
                           served.provider + ": getInstance must return one instance, or fail");
         }
     } else if (isHypervisors(served)) {
-        results = hypervisor_.instances(handed);
+        results = hypervisor_.instances(path, handed);
         std::erase_if(results.instances, [&](const Instance& image) { return !samePath(image.path, path); });
     }
     if (results.instances.empty()) {

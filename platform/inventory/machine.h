@@ -97,7 +97,8 @@ struct SystemFirmware {
 };
 
 struct Machine {
-    std::vector<HypervisorImage> hypervisorImages;
+    /// Nothing where the host has no class for them.
+    std::optional<std::vector<HypervisorImage>> hypervisorImages;
     std::optional<Server> server;
     std::vector<SystemFirmware> systemFirmware;
     std::vector<Controller> controllers;

@@ -18,9 +18,11 @@ HypervisorIdentity findRunningImage(const Logger& logger, const CmpiContext& con
     for (const CmpiInstance& image : CmpiMBService(ZOTUtil::getBroker()).enumInstances(context, images)) {
         std::string name = image.getProperty("ElementName").str();
         if (name.find("Alt Boot Bank") == std::string::npos) {
-            HypervisorIdentity identity{std::move(name), lastStartTimeOf(image)};
-            logger.info("VMware Caption: %s, Last Boot Up Time: %s", identity.caption,
-                        identity.lastStartTime);
+            HypervisorIdentity identity;
+            identity.setHostOSCaption(std::move(name));
+            identity.setLastBootUpTime(lastStartTimeOf(image));
+            logger.info("VMware Caption: %s, Last Boot Up Time: %s", identity.getHostOSCaption(),
+                        identity.getLastBootUpTimeText());
             return identity;
         }
     }
@@ -29,16 +31,16 @@ HypervisorIdentity findRunningImage(const Logger& logger, const CmpiContext& con
 
 } // namespace
 
-std::optional<std::int64_t> HypervisorIdentity::bootTime() const {
-    const std::optional<CmpiDateTime> started = CmpiCpp::makeCmpiDateTime(lastStartTime);
+std::optional<std::int64_t> HypervisorIdentity::getLastBootUpTime() const {
+    const std::optional<CmpiDateTime> started = CmpiCpp::makeCmpiDateTime(lastStartTime_);
     if (!started || started->isInterval || started->getTimeT() <= 0) {
         return std::nullopt;
     }
     return started->getTimeT();
 }
 
-void HypervisorRecord::lookUp(const CmpiContext& context) {
-    if (!identity().caption.empty()) {
+void HypervisorRecord::lookupHypervisorIdentity(const CmpiContext& context) {
+    if (!identity().getHostOSCaption().empty()) {
         return;
     }
     try {

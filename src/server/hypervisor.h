@@ -13,12 +13,24 @@
 namespace ZOT {
 
 /// The image that the hypervisor is running. A text is empty when it is not known.
-struct HypervisorIdentity {
-    std::string caption;
-    std::string lastStartTime;
+class HypervisorIdentity {
+public:
+    void setHostOSCaption(std::string caption) { caption_ = std::move(caption); }
 
-    /// Seconds since the epoch; nothing unless `lastStartTime` names a moment after it.
-    std::optional<std::int64_t> bootTime() const;
+    /// The image's start time, a CIM date-time as the object manager gave it.
+    void setLastBootUpTime(std::string startTime) { lastStartTime_ = std::move(startTime); }
+
+    const std::string& getHostOSCaption() const { return caption_; }
+
+    /// Seconds since the epoch; nothing unless the start time names a moment after it.
+    std::optional<std::int64_t> getLastBootUpTime() const;
+
+    /// The start time as it was set.
+    const std::string& getLastBootUpTimeText() const { return lastStartTime_; }
+
+private:
+    std::string caption_;
+    std::string lastStartTime_;
 };
 
 /// What the provider knows of the running image, which it asks the object manager for. Any thread may read
@@ -32,7 +44,7 @@ public:
     explicit HypervisorRecord(Logger logger) : logger_(std::move(logger)) {}
 
     /// Asks the object manager unless the image is known. Only the first failure is logged.
-    void lookUp(const CmpiContext& context);
+    void lookupHypervisorIdentity(const CmpiContext& context);
 
     HypervisorIdentity identity() const;
 

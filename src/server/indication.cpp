@@ -85,7 +85,8 @@ void BaseServerIndication::sendIndication(ServerEvent event, std::string_view al
     if (event == ServerEvent::selfTestError) {
         alert->addVariables(selfTestVariables(boot));
     }
-    if (const auto bootTime = boot.hypervisor.bootTime(); bootTime && event == ServerEvent::bootCompleted) {
+    if (const auto bootTime = boot.hypervisor.getLastBootUpTime();
+        bootTime && event == ServerEvent::bootCompleted) {
         alert->getInstance().addProperty("EventTime", CmpiCpp::makeCmpiDateTime(*bootTime));
     }
     alert->addTrap(trapOf(event));

@@ -61,7 +61,7 @@ void makeCPLDFirmware(ManagedInstances& made, const ComputerSystemMRADataObject&
 
 void ServerInstanceFactory::populate(const CmpiContext& context, MemberStore& store) {
     logger_.info("_cmpiManagedInstanceFactory");
-    hypervisor_->lookUp(context);
+    hypervisor_->lookupHypervisorIdentity(context);
     constexpr const char* noObjects = "_cmpiManagedInstanceFactory failed to create objects!";
     ManagedInstances made(logger_, providerNamespace);
     if (const auto data = readComputerSystem()) {

@@ -22,7 +22,9 @@ public:
     void populate(const CmpiContext& context, MemberStore& store);
 
     /// Asks for the hypervisor's image again, unless it is known.
-    void lookUpHypervisor(const CmpiContext& context) { hypervisor_->lookUp(context); }
+    void lookupHypervisorIdentity(const CmpiContext& context) {
+        hypervisor_->lookupHypervisorIdentity(context);
+    }
 
     BootReport bootReport() const;
 

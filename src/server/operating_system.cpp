@@ -50,8 +50,8 @@ CmpiInstance ZOT_OperatingSystem::getInstance() const {
     addIfDelivered(instance, "Description", data_.getHostOSDescription());
     addIfDelivered(instance, "Version", data_.getHostOSVersion());
     const HypervisorIdentity image = hypervisor_->identity();
-    addUnlessEmpty(instance, "Caption", image.caption);
-    if (const auto bootTime = image.bootTime()) {
+    addUnlessEmpty(instance, "Caption", image.getHostOSCaption());
+    if (const auto bootTime = image.getLastBootUpTime()) {
         instance.addProperty("LastBootUpTime", CmpiCpp::makeCmpiDateTime(*bootTime));
     }
     addIfDelivered(instance, "OtherTypeDescription", data_.getOtherTypeDescription());

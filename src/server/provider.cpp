@@ -178,7 +178,7 @@ BootReport ZOTBaseServerProvider::bootReport(const CmpiContext& context) {
     } else {
         // Requests need not wait for the up-call, which a host without the class answers at every poll.
         lock.unlock();
-        factory_.lookUpHypervisor(context);
+        factory_.lookupHypervisorIdentity(context);
         lock.lock();
     }
     return factory_.bootReport();

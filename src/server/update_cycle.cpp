@@ -54,7 +54,7 @@ void ServerUpdateCycle::reportStart(const BootReport& boot, const Send& send) {
         if (!bootMarkerExists()) {
             send(ServerEvent::bootCompleted);
             ComputerSystemMRAx86::_update_os_status();
-            writeBootMarker(logger_, boot.hypervisor.lastStartTime);
+            writeBootMarker(logger_, boot.hypervisor.getLastBootUpTimeText());
         }
     }
     send(ServerEvent::providerStarted);

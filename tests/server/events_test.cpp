@@ -202,7 +202,7 @@ TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
     EXPECT_EQ(eventsOf(subscribeAndWork()), "1 ");
 
     std::filesystem::remove(marker);
-    restartWith({{"hypervisor_images", nullptr}});
+    restartWith({{"hypervisor_images", json::array()}});
     const auto withoutBootTime = subscribeAndWork();
     EXPECT_EQ(eventsOf(withoutBootTime), "4 1 ");
     EXPECT_THAT(valuesOf(withoutBootTime, "EventTime"), testing::Each("absent"));

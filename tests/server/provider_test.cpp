@@ -15,6 +15,7 @@
 namespace ZOT::Testing {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -103,6 +104,25 @@ TEST_F(Server, AFailedHypervisorLookUpCostsOnlyTheCaptionAndTheBootTime) {
     const Host::Instance instance = only("ZOT_OperatingSystem");
     EXPECT_EQ(valueOf(instance, "Caption"), "absent");
     EXPECT_EQ(valueOf(instance, "LastBootUpTime"), "absent");
+}
+
+TEST_F(Server, TellsAHostWithoutTheImagesClassFromAHypervisorWithoutImages) {
+    restartWith({{"hypervisor_images", nullptr}});
+    LogCapture log;
+    subscribe();
+    work();
+    work();
+    EXPECT_EQ(valueOf(only("ZOT_OperatingSystem"), "Caption"), "absent");
+    EXPECT_THAT(log.takeMessages(),
+                ElementsAre(AllOf(HasSubstr("could not look up the hypervisor"), HasSubstr("status 5"))));
+
+    restartWith({{"hypervisor_images", nlohmann::json::array()}});
+    subscribe();
+    work();
+    const Host::Instance instance = only("ZOT_OperatingSystem");
+    EXPECT_EQ(valueOf(instance, "Caption"), "absent");
+    EXPECT_EQ(valueOf(instance, "LastBootUpTime"), "absent");
+    EXPECT_THAT(log.takeMessages(), IsEmpty());
 }
 
 /// As in OpenPegasus out of process, where a restored subscription is the provider's first call and an

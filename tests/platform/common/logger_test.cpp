@@ -26,6 +26,28 @@ TEST(Logger, WritesTheLevelsThatAreAskedFor) {
     }
 }
 
+TEST(LoggerDeathTest, WarnsOnceOfAValueThatNamesNoLevelAndLogsAtWarn) {
+    const auto logWithTwoLoggers = [] {
+        for (const char* source : {"P", "Q"}) {
+            const Logger logger(source);
+            logger.info("i");
+            logger.warn("w");
+            logger.error("e");
+        }
+        std::exit(0);
+    };
+    for (const std::string value : {"debug", "WARN", " info"}) {
+        Sandbox sandbox;
+        sandbox.set("ZOT_LOG", value);
+        // Each in a process of its own, which has not warned yet.
+        EXPECT_EXIT(logWithTwoLoggers(), testing::ExitedWithCode(0),
+                    "^warn P: ZOT_LOG is \"" + value +
+                        "\", which is none of error, warn and info; logging at warn\n"
+                        "warn P: w\nerror P: e\nwarn Q: w\nerror Q: e\n$")
+            << value;
+    }
+}
+
 TEST(Logger, FormatsByTheArgumentsTypesAndKeepsALineOnOneLine) {
     LogCapture log;
     const Logger logger("P");

@@ -332,6 +332,34 @@ TEST(Broker, ServesTheHypervisorsImagesToUpCalls) {
                 ElementsAre("\"B\""));
 }
 
+TEST(Broker, HasTheHypervisorsImageClassOnlyWhereTheInventoryListsImages) {
+    const std::string images = "root/cimv2:VMware_HypervisorSoftwareIdentity";
+    const std::string image = images + R"(.InstanceID="image:0")";
+    Stage stage;
+    stage.writeInventory("{}");
+    for (const std::string& request : {"names " + images, "instances " + images, "get " + image}) {
+        const Reply reply = stage.host().run(request);
+        EXPECT_EQ(reply.status, CMPI_RC_ERR_INVALID_CLASS) << request;
+        EXPECT_THAT(reply.message, HasSubstr("no class")) << request;
+    }
+    CMPIStatus upCall = success;
+    stage.serve("T_Disk", [&](const Scene& scene) {
+        scene.broker->bft->enumerateInstances(
+            scene.broker, scene.context,
+            scene.newPath("VMware_HypervisorSoftwareIdentity", nullptr, "root/cimv2"), nullptr, &upCall);
+    });
+    EXPECT_EQ(upCall.rc, CMPI_RC_ERR_INVALID_CLASS);
+    const Reply ancestor = stage.host().run("names root/cimv2:CIM_Identity");
+    EXPECT_EQ(ancestor.status, CMPI_RC_OK) << ancestor.message;
+    EXPECT_THAT(ancestor.paths, IsEmpty());
+
+    stage.writeInventory(R"({"hypervisor_images": []})");
+    const Reply none = stage.host().run("instances " + images);
+    EXPECT_EQ(none.status, CMPI_RC_OK) << none.message;
+    EXPECT_THAT(none.instances, IsEmpty());
+    EXPECT_EQ(stage.host().run("get " + image).status, CMPI_RC_ERR_NOT_FOUND);
+}
+
 TEST(Broker, GivesTheHypervisorsImagesTheDefaultsOfTheirClass) {
     Stage stage;
     stage.writeInventory(

@@ -15,6 +15,8 @@ namespace {
 using Inventory::readMachine;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Optional;
 using testing::StartsWith;
 
 using Cases = std::vector<std::pair<std::string, std::string>>;
@@ -42,7 +44,7 @@ void expectControllerRefusals(const Cases& cases) {
 TEST(InventoryReader, ReadsTheExample) {
     const Inventory::Machine machine = readMachine(readFile(ZOT_EXAMPLE), ZOT_EXAMPLE);
 
-    EXPECT_EQ(machine.hypervisorImages.at(1).lastStartTime, "20261201063000.000000+000");
+    EXPECT_EQ(machine.hypervisorImages.value().at(1).lastStartTime, "20261201063000.000000+000");
     EXPECT_EQ(machine.systemFirmware.at(0).releaseDate, 1787097600);
     const Inventory::Server server = machine.server.value_or(Inventory::Server());
     EXPECT_EQ(server.systemAssetTag, "rack 12, unit 7");
@@ -57,6 +59,8 @@ TEST(InventoryReader, ReadsTheExample) {
 
 TEST(InventoryReader, TellsAnAbsentKeyFromAnEmptyValueAndKeepsTextsAsWritten) {
     EXPECT_EQ(readMachine("{}", "f.json"), Inventory::Machine());
+    EXPECT_EQ(readMachine("{}", "f.json").hypervisorImages, std::nullopt);
+    EXPECT_THAT(readMachine(R"({"hypervisor_images": []})", "f.json").hypervisorImages, Optional(IsEmpty()));
 
     const auto machine = readMachine(
         withController(R"("model": "", "manufacturer": "  A \u00a0é ", "cache_state": 0)"), "f.json");

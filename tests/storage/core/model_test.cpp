@@ -86,7 +86,9 @@ TEST_P(Model, HasEveryClassAndHoldsTogether) {
 }
 
 TEST_P(Model, HoldsTogetherOnTheLeastThatAnInventoryCanSay) {
+    // With the class of the hypervisor's images, whose absence the server provider would warn of.
     Machine machine(json::parse(R"({
+        "hypervisor_images": [],
         "server": {"host_os_name": "OS"},
         "controllers": [{}, {"physical_disks": [{}], "logical_disks": [{}], "enclosures": [{}]}]
     })"),
