@@ -59,9 +59,8 @@ void makeCPLDFirmware(ManagedInstances& made, const ComputerSystemMRADataObject&
 
 } // namespace
 
-void ServerInstanceFactory::populate(const CmpiContext& context, MemberStore& store) {
+void ServerInstanceFactory::populate(MemberStore& store) {
     logger_.info("_cmpiManagedInstanceFactory");
-    hypervisor_->lookupHypervisorIdentity(context);
     constexpr const char* noObjects = "_cmpiManagedInstanceFactory failed to create objects!";
     ManagedInstances made(logger_, providerNamespace);
     if (const auto data = readComputerSystem()) {

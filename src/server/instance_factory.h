@@ -19,7 +19,7 @@ public:
         : logger_(logger), hypervisor_(std::make_shared<HypervisorRecord>(logger)) {}
 
     /// Fills an empty store, and leaves it empty when it throws, so that the next request tries again.
-    void populate(const CmpiContext& context, MemberStore& store);
+    void populate(MemberStore& store);
 
     /// Asks for the hypervisor's image again, unless it is known.
     void lookupHypervisorIdentity(const CmpiContext& context) {

@@ -164,23 +164,26 @@ std::unique_lock<std::mutex> ZOTBaseServerProvider::beginRequest(const CmpiConte
 }
 
 std::unique_lock<std::mutex> ZOTBaseServerProvider::ensureInstances(const CmpiContext& context) {
+    // The look-up is an up-call, which sfcb may keep waiting behind a delivery: it is made without the lock.
+    if (!populated_) {
+        factory_.lookupHypervisorIdentity(context);
+    }
+    return fillIfEmpty();
+}
+
+std::unique_lock<std::mutex> ZOTBaseServerProvider::fillIfEmpty() {
     std::unique_lock lock(populationMutex_);
     if (instanceCollection().size() == 0) {
-        factory_.populate(context, instanceCollection());
+        factory_.populate(instanceCollection());
+        populated_ = instanceCollection().size() != 0;
     }
     return lock;
 }
 
 BootReport ZOTBaseServerProvider::bootReport(const CmpiContext& context) {
-    std::unique_lock lock(populationMutex_);
-    if (instanceCollection().size() == 0) {
-        factory_.populate(context, instanceCollection());
-    } else {
-        // Requests need not wait for the up-call, which a host without the class answers at every poll.
-        lock.unlock();
-        factory_.lookupHypervisorIdentity(context);
-        lock.lock();
-    }
+    // At each poll until the image is known: a host without the class answers every time.
+    factory_.lookupHypervisorIdentity(context);
+    const auto lock = fillIfEmpty();
     return factory_.bootReport();
 }
 

@@ -9,6 +9,7 @@
 #include "server/time_interval.h"
 #include "server/update_cycle.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -41,16 +42,19 @@ public:
 private:
     std::unique_lock<std::mutex> beginRequest(const CmpiContext& context) override;
 
-    /// Fills the store if it is empty. The caller may keep the lock that this took.
+    /// Fills the store if it is empty, after asking for the hypervisor's image. The caller may keep the lock
+    /// that this took.
     std::unique_lock<std::mutex> ensureInstances(const CmpiContext& context);
-    /// Fills the store if it is empty, or else asks for the hypervisor's image if that is still unknown.
+    std::unique_lock<std::mutex> fillIfEmpty();
+    /// Asks for the hypervisor's image if that is still unknown, and fills the store if it is empty.
     BootReport bootReport(const CmpiContext& context);
     void setHostNameInMP() const;
     void _backgroundWorker(const CmpiContext& context);
 
-    /// Guards the factory, and the store while that is empty.
+    /// Guards the factory, and the store while that is empty. Not held across a call to the broker.
     std::mutex populationMutex_;
     ServerInstanceFactory factory_;
+    std::atomic<bool> populated_ = false;
 
     IndicationSwitch indicationsActive_;
 
