@@ -79,11 +79,12 @@ bool CmpiManagedInstanceCollection::getInstance(const CmpiObjectPath& path,
 }
 
 void CmpiManagedInstanceCollection::associators(const CmpiObjectPath& path,
-                                                const CmpiAssociationFilter& filter, CmpiInstanceResult& result,
+                                                const CmpiAssociationFilter& filter,
+                                                CmpiInstanceResult& result,
                                                 std::vector<CmpiObjectPath>& elsewhere) const {
     forEachAssociated(path, filter, [&](const Association::AssociatedPath& other) {
         const CmpiManagedInstance* member = other.end.getManagedInstance();
-        // A class of our own is never asked for through the broker: sfcb would wait for us while we wait for it.
+        // A class of our own is never asked for through the broker: sfcb would wait for us while we wait.
         if (member == nullptr && !claimedClasses_.contains(other.path.getClassName()) &&
             instancesOf(other.path.getClassName()).empty()) {
             elsewhere.push_back(other.path);
@@ -106,7 +107,7 @@ void CmpiManagedInstanceCollection::returnElsewhere(const CmpiContext& context,
         try {
             instance = CmpiMBService(ZOTUtil::getBroker()).getInstance(context, path);
         } catch (const CmpiStatus& status) {
-            // The other provider may be missing or failing; that must not hide the ends that we can answer for.
+            // The other provider may be missing or failing; that must not hide the ends that we answer for.
             logger_.warn("leaving out %s: %s", path.str(), status.str());
             continue;
         }
@@ -137,8 +138,9 @@ void CmpiManagedInstanceCollection::referenceNames(const CmpiObjectPath& path,
     });
 }
 
-std::vector<AncestryQuestion> CmpiManagedInstanceCollection::unknownAncestry(
-    const CmpiObjectPath& path, const CmpiAssociationFilter& filter) const {
+std::vector<AncestryQuestion>
+CmpiManagedInstanceCollection::unknownAncestry(const CmpiObjectPath& path,
+                                               const CmpiAssociationFilter& filter) const {
     std::vector<AncestryQuestion> unknown;
     if (filter.assocClass.empty() && filter.resultClass.empty()) {
         return unknown;
@@ -194,7 +196,8 @@ std::optional<bool> CmpiManagedInstanceCollection::knownAncestry(const std::stri
     return known == ancestry_.end() ? std::nullopt : std::optional(known->second);
 }
 
-void CmpiManagedInstanceCollection::remember(std::pair<std::string, std::string> question, bool answer) const {
+void CmpiManagedInstanceCollection::remember(std::pair<std::string, std::string> question,
+                                             bool answer) const {
     const std::scoped_lock lock(ancestryMutex_);
     if (ancestry_.size() >= mostAncestryAnswers) {
         ancestry_.clear();

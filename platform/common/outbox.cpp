@@ -20,7 +20,8 @@ void Outbox::send(const CmpiContext& context) {
     for (const Item& indication : indications_) {
         try {
             CmpiMBService(ZOTUtil::getBroker())
-                .deliverIndication(context, indication.instance.getPath().getNameSpace(), indication.instance);
+                .deliverIndication(context, indication.instance.getPath().getNameSpace(),
+                                   indication.instance);
         } catch (const CmpiStatus& status) {
             indication.logger.error("indication send failure: %s", status.str());
         } catch (...) {

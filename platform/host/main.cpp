@@ -3,13 +3,31 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using namespace ZOT::Host;
+
+/// The providers warn once of a ZOT_LOG that names no level, and log at warn; both of them live in this
+/// process, so the host warns once for them, and hands them warn. Before any thread starts.
+void settleLogLevel() {
+    const char* setting = std::getenv("ZOT_LOG");
+    constexpr std::array<std::string_view, 3> levels{"error", "warn", "info"};
+    if (setting == nullptr || *setting == '\0' ||
+        std::find(levels.begin(), levels.end(), setting) != levels.end()) {
+        return;
+    }
+    complain("ZOT_LOG is \"" + std::string(setting) +
+             "\", which is none of error, warn and info; logging at warn");
+    ::setenv("ZOT_LOG", "warn", 1);
+}
 
 int run(int argc, char** argv) {
     CLI::App app("Loads the providers as a CIM object manager does, and sends them requests.", "zot-host");
@@ -31,6 +49,7 @@ int run(int argc, char** argv) {
         return exitUsage;
     }
 
+    settleLogLevel();
     const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const Style style = like == "pegasus" ? Style::pegasus : Style::sfcb;
     return Console({home, home / "schema", style}, json ? Format::json : Format::plain).run(words);

@@ -13,8 +13,8 @@
 
 namespace ZOT {
 
-/// Raises the events that are due into the outbox, and remembers those that go out only once. Its caller keeps
-/// cycles apart.
+/// Raises the events that are due into the outbox, and remembers those that go out only once. Its caller
+/// keeps cycles apart.
 class ServerUpdateCycle {
 public:
     ServerUpdateCycle(const Logger& logger, TimeInterval& timeInterval, TestEventQueue& testEvents);

@@ -75,6 +75,18 @@ TEST_F(Console, TellsAFailedCommandFromAUsageErrorInOneLine) {
     }
 }
 
+TEST_F(Console, WarnsOnceOfALogLevelThatNamesNone) {
+    set("ZOT_LOG", "debug");
+    // A poll has both providers log.
+    for (const Lines& arguments : {Lines{"classes"}, Lines{"poll"}}) {
+        const HostProcess::Ending ending = runHost(arguments);
+        EXPECT_EQ(ending.exitStatus, 0);
+        EXPECT_THAT(ending.errors,
+                    ElementsAre("zot-host: ZOT_LOG is \"debug\", which is none of error, warn and "
+                                "info; logging at warn"));
+    }
+}
+
 TEST_F(Console, ShowsWhatAClientOfEitherObjectManagerSees) {
     const auto firstOf = [](const Lines& arguments) {
         const HostProcess::Ending ending = runHost(arguments);

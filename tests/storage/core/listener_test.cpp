@@ -74,6 +74,12 @@ json threeDisks() {
 
 /// One controller with three disks, subscribed to, whose first poll is over.
 class SlowListener : public testing::TestWithParam<Host::Style>, public Machine {
+public:
+    ~SlowListener() override {
+        gate.open();
+        host().setHook({});
+    }
+
 protected:
     SlowListener() : Machine(threeDisks(), GetParam()) {
         subscribe();
@@ -86,11 +92,6 @@ protected:
             }
         }
         host().setHook([this](std::string_view slot) { return gate.pass(slot); });
-    }
-
-    ~SlowListener() override {
-        gate.open();
-        host().setHook({});
     }
 
     void failDisk(std::size_t index) {
@@ -171,8 +172,9 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
     ASSERT_TRUE(gate.awaitDeliveries(1));
 
     // The computer system is the server provider's, asked for by an up-call.
-    std::future<Host::Reply> associators = std::async(
-        std::launch::async, [this] { return run("associators " + arraySystem + " result=CIM_ComputerSystem"); });
+    std::future<Host::Reply> associators = std::async(std::launch::async, [this] {
+        return run("associators " + arraySystem + " result=CIM_ComputerSystem");
+    });
     const bool waited = associators.wait_for(200ms) == std::future_status::timeout;
     EXPECT_EQ(waited, GetParam() == Host::Style::sfcb) << "sfcb lets a provider make one up-call at a time";
     EXPECT_NE(healthOf(2), "no answer");
