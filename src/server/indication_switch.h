@@ -80,7 +80,8 @@ public:
 private:
     enum class State : std::int32_t { off, on, filterJustWent, justTurnedOff };
 
-    struct Status {
+    /// Aligned as a whole, so that the atomic is lock-free and needs no libatomic under any compiler.
+    struct alignas(std::uint64_t) Status {
         State state;
         std::int32_t unmatchedActivations; ///< Activations less deactivations since indications were off.
     };
