@@ -28,11 +28,11 @@ void CmpiManagedInstanceCollection::forEachOfClass(const CmpiObjectPath& classPa
 
 template <class Visit>
 void CmpiManagedInstanceCollection::forEachReference(const CmpiObjectPath& path,
-                                                     const CmpiAssociationFilter& filter, Visit visit) const {
+                                                     const CmpiAssociationFilter& filter,
+                                                     const AncestryAnswers& learnt, Visit visit) const {
     const ZOTUtil::HostNameScope hostName;
     for (const Association* association : associationsNear(path)) {
-        if (filter.assocClass.empty() ||
-            isA(association->getNameSpace(), association->getClassName(), filter.assocClass)) {
+        if (filter.assocClass.empty() || isA(association->getClassName(), filter.assocClass, learnt)) {
             if (const auto others = association->getAssociatedPath(path, filter.role); !others.empty()) {
                 visit(*association, others);
             }
@@ -43,17 +43,17 @@ void CmpiManagedInstanceCollection::forEachReference(const CmpiObjectPath& path,
 template <class Visit>
 void CmpiManagedInstanceCollection::forEachAssociated(const CmpiObjectPath& path,
                                                       const CmpiAssociationFilter& filter,
-                                                      Visit visit) const {
-    forEachReference(
-        path, filter, [&](const Association&, const std::vector<Association::AssociatedPath>& others) {
-            for (const Association::AssociatedPath& other : others) {
-                if ((filter.resultRole.empty() || filter.resultRole == other.end.getRole()) &&
-                    (filter.resultClass.empty() ||
-                     isA(other.path.getNameSpace(), other.path.getClassName(), filter.resultClass))) {
-                    visit(other);
-                }
-            }
-        });
+                                                      const AncestryAnswers& learnt, Visit visit) const {
+    forEachReference(path, filter, learnt,
+                     [&](const Association&, const std::vector<Association::AssociatedPath>& others) {
+                         for (const Association::AssociatedPath& other : others) {
+                             if ((filter.resultRole.empty() || filter.resultRole == other.end.getRole()) &&
+                                 (filter.resultClass.empty() ||
+                                  isA(other.path.getClassName().str(), filter.resultClass, learnt))) {
+                                 visit(other);
+                             }
+                         }
+                     });
 }
 
 void CmpiManagedInstanceCollection::enumInstanceNames(const CmpiObjectPath& classPath,
@@ -80,9 +80,9 @@ bool CmpiManagedInstanceCollection::getInstance(const CmpiObjectPath& path,
 
 void CmpiManagedInstanceCollection::associators(const CmpiObjectPath& path,
                                                 const CmpiAssociationFilter& filter,
-                                                CmpiInstanceResult& result,
+                                                const AncestryAnswers& learnt, CmpiInstanceResult& result,
                                                 std::vector<CmpiObjectPath>& elsewhere) const {
-    forEachAssociated(path, filter, [&](const Association::AssociatedPath& other) {
+    forEachAssociated(path, filter, learnt, [&](const Association::AssociatedPath& other) {
         const CmpiManagedInstance* member = other.end.getManagedInstance();
         // A class of our own is never asked for through the broker: sfcb would wait for us while we wait.
         if (member == nullptr && !claimedClasses_.contains(other.path.getClassName()) &&
@@ -117,30 +117,32 @@ void CmpiManagedInstanceCollection::returnElsewhere(const CmpiContext& context,
 
 void CmpiManagedInstanceCollection::associatorNames(const CmpiObjectPath& path,
                                                     const CmpiAssociationFilter& filter,
+                                                    const AncestryAnswers& learnt,
                                                     CmpiObjectPathResult& result) const {
-    forEachAssociated(path, filter,
+    forEachAssociated(path, filter, learnt,
                       [&](const Association::AssociatedPath& other) { result.returnObjectPath(other.path); });
 }
 
 void CmpiManagedInstanceCollection::references(const CmpiObjectPath& path,
                                                const CmpiAssociationFilter& filter,
+                                               const AncestryAnswers& learnt,
                                                CmpiInstanceResult& result) const {
-    forEachReference(path, filter, [&](const Association& association, const auto&) {
+    forEachReference(path, filter, learnt, [&](const Association& association, const auto&) {
         result.returnInstance(association.getInstance());
     });
 }
 
 void CmpiManagedInstanceCollection::referenceNames(const CmpiObjectPath& path,
                                                    const CmpiAssociationFilter& filter,
+                                                   const AncestryAnswers& learnt,
                                                    CmpiObjectPathResult& result) const {
-    forEachReference(path, filter, [&](const Association& association, const auto&) {
+    forEachReference(path, filter, learnt, [&](const Association& association, const auto&) {
         result.returnObjectPath(association.getPath());
     });
 }
 
-std::vector<AncestryQuestion>
-CmpiManagedInstanceCollection::unknownAncestry(const CmpiObjectPath& path,
-                                               const CmpiAssociationFilter& filter) const {
+std::vector<AncestryQuestion> CmpiManagedInstanceCollection::unknownAncestry(
+    const CmpiObjectPath& path, const CmpiAssociationFilter& filter, const AncestryAnswers& learnt) const {
     std::vector<AncestryQuestion> unknown;
     if (filter.assocClass.empty() && filter.resultClass.empty()) {
         return unknown;
@@ -154,7 +156,7 @@ CmpiManagedInstanceCollection::unknownAncestry(const CmpiObjectPath& path,
             return;
         }
         asked.emplace_back(className, wantedName);
-        if (!knownAncestry(std::string(className), wanted.str())) {
+        if (!knownAncestry(std::string(className), wanted.str(), learnt)) {
             unknown.push_back({std::string(nameSpace), std::string(className), wanted.str()});
         }
     };
@@ -167,32 +169,31 @@ CmpiManagedInstanceCollection::unknownAncestry(const CmpiObjectPath& path,
     return unknown;
 }
 
-void CmpiManagedInstanceCollection::learnAncestry(const std::vector<AncestryQuestion>& questions) const {
+void CmpiManagedInstanceCollection::learnAncestry(const std::vector<AncestryQuestion>& questions,
+                                                  AncestryAnswers& learnt) const {
     for (const AncestryQuestion& question : questions) {
         const bool answer = CmpiMBService(ZOTUtil::getBroker())
                                 .classPathIsA({question.nameSpace, question.className}, question.wanted);
+        learnt.insert_or_assign({question.className, question.wanted}, answer);
         remember({question.className, question.wanted}, answer);
     }
 }
 
-bool CmpiManagedInstanceCollection::isA(const CmpiName& nameSpace, const CmpiName& className,
-                                        const CmpiName& wanted) const {
-    if (className == wanted) {
-        return true;
-    }
-    if (const std::optional<bool> known = knownAncestry(className.str(), wanted.str())) {
-        return *known;
-    }
-    // Only when other requests have crowded the answer out since this one learnt it.
-    const bool answer = CmpiMBService(ZOTUtil::getBroker()).classPathIsA({nameSpace, className}, wanted);
-    remember({className.str(), wanted.str()}, answer);
-    return answer;
+bool CmpiManagedInstanceCollection::isA(std::string_view className, const CmpiName& wanted,
+                                        const AncestryAnswers& learnt) const {
+    return sameName(className, wanted.str()) ||
+           knownAncestry(std::string(className), wanted.str(), learnt).value_or(false);
 }
 
 std::optional<bool> CmpiManagedInstanceCollection::knownAncestry(const std::string& className,
-                                                                 const std::string& wanted) const {
+                                                                 const std::string& wanted,
+                                                                 const AncestryAnswers& learnt) const {
+    std::pair question(className, wanted);
+    if (const auto known = learnt.find(question); known != learnt.end()) {
+        return known->second;
+    }
     const std::scoped_lock lock(ancestryMutex_);
-    const auto known = ancestry_.find({className, wanted});
+    const auto known = ancestry_.find(question);
     return known == ancestry_.end() ? std::nullopt : std::optional(known->second);
 }
 

@@ -5,9 +5,9 @@
 namespace ZOT {
 namespace {
 
-/// After that many, an association request asks the broker under the lock rather than go on learning: other
-/// requests keep crowding what it learnt out of the bounded cache.
-constexpr int learningRounds = 3;
+/// Another round is needed only when a cycle between two rounds brought a class not seen before. After that
+/// many, an end whose ancestry is still not known is left out rather than asked for under the lock.
+constexpr int learningRounds = 4;
 
 } // namespace
 
@@ -39,42 +39,49 @@ void CollectionProvider::getInstance(const CmpiContext& context, const CmpiObjec
 void CollectionProvider::associators(const CmpiContext& context, const CmpiObjectPath& path,
                                      const CmpiAssociationFilter& filter, CmpiInstanceResult& result) {
     std::vector<CmpiObjectPath> elsewhere;
-    answerAssociation(context, path, filter,
-                      [&] { instanceCollection_.associators(path, filter, result, elsewhere); });
+    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
+        instanceCollection_.associators(path, filter, learnt, result, elsewhere);
+    });
     instanceCollection_.returnElsewhere(context, elsewhere, result);
 }
 
 void CollectionProvider::associatorNames(const CmpiContext& context, const CmpiObjectPath& path,
                                          const CmpiAssociationFilter& filter, CmpiObjectPathResult& result) {
-    answerAssociation(context, path, filter,
-                      [&] { instanceCollection_.associatorNames(path, filter, result); });
+    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
+        instanceCollection_.associatorNames(path, filter, learnt, result);
+    });
 }
 
 void CollectionProvider::references(const CmpiContext& context, const CmpiObjectPath& path,
                                     const CmpiAssociationFilter& filter, CmpiInstanceResult& result) {
-    answerAssociation(context, path, filter, [&] { instanceCollection_.references(path, filter, result); });
+    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
+        instanceCollection_.references(path, filter, learnt, result);
+    });
 }
 
 void CollectionProvider::referenceNames(const CmpiContext& context, const CmpiObjectPath& path,
                                         const CmpiAssociationFilter& filter, CmpiObjectPathResult& result) {
-    answerAssociation(context, path, filter,
-                      [&] { instanceCollection_.referenceNames(path, filter, result); });
+    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
+        instanceCollection_.referenceNames(path, filter, learnt, result);
+    });
 }
 
 void CollectionProvider::answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
                                            const CmpiAssociationFilter& filter,
-                                           const std::function<void()>& answer) {
+                                           const std::function<void(const AncestryAnswers&)>& answer) {
+    AncestryAnswers learnt;
     for (int round = 1;; ++round) {
         std::unique_lock lock = beginRequest(context);
-        const std::vector<AncestryQuestion> unknown = instanceCollection_.unknownAncestry(path, filter);
+        const std::vector<AncestryQuestion> unknown =
+            instanceCollection_.unknownAncestry(path, filter, learnt);
         if (unknown.empty() || round == learningRounds) {
-            answer();
+            answer(learnt);
             return;
         }
         if (lock.owns_lock()) {
             lock.unlock();
         }
-        instanceCollection_.learnAncestry(unknown);
+        instanceCollection_.learnAncestry(unknown, learnt);
     }
 }
 

@@ -41,7 +41,8 @@ private:
     /// Runs the answer under the request's lock, once the broker has told what the filter asks about the
     /// classes near the path: no request may wait under the lock for an up-call.
     void answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
-                           const CmpiAssociationFilter& filter, const std::function<void()>& answer);
+                           const CmpiAssociationFilter& filter,
+                           const std::function<void(const AncestryAnswers&)>& answer);
 
     Logger logger_;
     CmpiManagedInstanceCollection instanceCollection_;

@@ -80,9 +80,7 @@ void DeliveryLine::run(std::unique_lock<std::mutex> lock, const CmpiContext& con
     } catch (...) {
         failure = std::current_exception();
     }
-    if (lock.owns_lock()) {
-        lock.unlock();
-    }
+    lock.unlock();
     turn.await();
     try {
         outbox.send(context);

@@ -42,8 +42,8 @@ private:
 class DeliveryLine {
 public:
     /// Runs the work while `lock` is held, then lets go of it and sends what the work put in the outbox,
-    /// after every cycle that ran before. What the work throws is thrown after the sending. An empty lock
-    /// lets a caller that needs none, such as the farewell, take its place in line.
+    /// after every cycle that ran before. What the work throws is thrown after the sending. The lock is
+    /// what orders the cycles: each takes its place in line under it.
     void run(std::unique_lock<std::mutex> lock, const CmpiContext& context,
              const std::function<void(Outbox&)>& work);
 

@@ -142,7 +142,8 @@ void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
     }
     try {
         kept->use([&](const CmpiContext& context) {
-            deliveries_.run({}, context, [&](Outbox& outbox) {
+            // After every cycle that has begun.
+            deliveries_.run(std::unique_lock(cycleMutex_), context, [&](Outbox& outbox) {
                 BaseServerIndication(logger(), providerNamespace)
                     .sendIndication(ServerEvent::providerStopped, "", {}, outbox);
             });

@@ -51,7 +51,8 @@ private:
     void setHostNameInMP() const;
     void _backgroundWorker(const CmpiContext& context);
 
-    /// Guards the factory, and the store while that is empty. Not held across a call to the broker.
+    /// Guards the factory, and the store while that is empty. Not held across a call to the broker: the
+    /// factory's look-up of the hypervisor goes to its record, which guards itself.
     std::mutex populationMutex_;
     ServerInstanceFactory factory_;
     std::atomic<bool> populated_ = false;

@@ -56,6 +56,18 @@ public:
         return deliveries_;
     }
 
+    /// Opens the gate when it goes, before a test's threads are joined, even when the test ends early.
+    class OpenAtExit {
+    public:
+        explicit OpenAtExit(Gate& gate) : gate_(gate) {}
+        ~OpenAtExit() { gate_.open(); }
+        OpenAtExit(const OpenAtExit&) = delete;
+        OpenAtExit& operator=(const OpenAtExit&) = delete;
+
+    private:
+        Gate& gate_;
+    };
+
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -137,6 +149,7 @@ Lines failedDisks(const Host::Reply& reply) {
 
 TEST_P(SlowListener, HoldsUpNoRequestNorTheNextPollWhileAPollsAlertsWait) {
     constexpr const char* failed = "25";
+    const Gate::OpenAtExit opener(gate);
     failDisk(0);
     std::future<Host::Reply> first = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
@@ -167,16 +180,22 @@ TEST_P(SlowListener, HoldsUpNoRequestNorTheNextPollWhileAPollsAlertsWait) {
 }
 
 TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
+    // The computer system is the server provider's, asked for by an up-call. Asked once before, the request
+    // needs no up-call to learn which classes are computer systems.
+    const std::string request = "associators " + arraySystem + " result=CIM_ComputerSystem";
+    ok(request);
+    const Gate::OpenAtExit opener(gate);
     failDisk(0);
     std::future<Host::Reply> cycle = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
 
-    // The computer system is the server provider's, asked for by an up-call.
-    std::future<Host::Reply> associators = std::async(std::launch::async, [this] {
-        return run("associators " + arraySystem + " result=CIM_ComputerSystem");
-    });
-    const bool waited = associators.wait_for(200ms) == std::future_status::timeout;
-    EXPECT_EQ(waited, GetParam() == Host::Style::sfcb) << "sfcb lets a provider make one up-call at a time";
+    std::future<Host::Reply> associators = std::async(std::launch::async, [&] { return run(request); });
+    if (GetParam() == Host::Style::sfcb) {
+        // sfcb lets a provider make one up-call at a time.
+        EXPECT_EQ(associators.wait_for(200ms), std::future_status::timeout);
+    } else {
+        EXPECT_EQ(associators.wait_for(answerTime), std::future_status::ready);
+    }
     EXPECT_NE(healthOf(2), "no answer");
 
     gate.open();
