@@ -84,13 +84,13 @@ void CmpiManagedInstanceCollection::associators(const CmpiObjectPath& path,
                                                 std::vector<CmpiObjectPath>& elsewhere) const {
     forEachAssociated(path, filter, learnt, [&](const Association::AssociatedPath& other) {
         const CmpiManagedInstance* member = other.end.getManagedInstance();
-        // A class of our own is never asked for through the broker: sfcb would wait for us while we wait.
-        if (member == nullptr && !claimedClasses_.contains(other.path.getClassName()) &&
-            instancesOf(other.path.getClassName()).empty()) {
-            elsewhere.push_back(other.path);
-            return;
-        }
         if (member == nullptr) {
+            // A class of our own is never asked for through the broker: sfcb would wait for us while we wait.
+            if (!claimedClasses_.contains(other.path.getClassName()) &&
+                instancesOf(other.path.getClassName()).empty()) {
+                elsewhere.push_back(other.path);
+                return;
+            }
             member = getManagedInstance(other.path);
         }
         if (member != nullptr) {

@@ -92,7 +92,7 @@ private:
 
     /// The broker's answers, by class and ancestor asked for. The mutex is never held across a call to the
     /// broker.
-    mutable std::map<std::pair<std::string, std::string>, bool> ancestry_;
+    mutable AncestryAnswers ancestry_;
     mutable std::mutex ancestryMutex_;
 };
 

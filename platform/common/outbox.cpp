@@ -49,9 +49,9 @@ public:
     }
 
     ~Turn() {
+        await();
         {
-            std::unique_lock lock(line_.mutex_);
-            line_.turnEnded_.wait(lock, [&] { return line_.serving_ == ticket_; });
+            const std::scoped_lock lock(line_.mutex_);
             ++line_.serving_;
         }
         line_.turnEnded_.notify_all();

@@ -234,7 +234,7 @@ std::string commandHelp() {
     return help + "\nThe NAME of a subscription stands for a filter of its own. Without one, subscribe and\n"
                   "watch share a nameless subscription, which subscribe leaves alone when it is there.\n"
                   "At the end, zot-host shuts the providers down as the object manager does, and answers\n"
-                  "with what they delivered meanwhile.\n";
+                  "with what they delivered meanwhile, if anything.\n";
 }
 
 } // namespace ZOT::Host

@@ -17,7 +17,7 @@ public:
     Console(const Options& options, Format format) : manager_(options), format_(format) {}
 
     /// Runs the command or, when there are no words, those on standard input. Then shuts the providers down,
-    /// and prints what they delivered meanwhile as one last answer.
+    /// and prints what they delivered meanwhile, if anything, as one last answer.
     ExitStatus run(const Words& words);
 
 private:

@@ -45,6 +45,7 @@ private:
     /// Fills the store if it is empty, after asking for the hypervisor's image. The caller may keep the lock
     /// that this took.
     std::unique_lock<std::mutex> ensureInstances(const CmpiContext& context);
+    /// The same without the look-up.
     std::unique_lock<std::mutex> fillIfEmpty();
     /// Asks for the hypervisor's image if that is still unknown, and fills the store if it is empty.
     BootReport bootReport(const CmpiContext& context);

@@ -15,8 +15,9 @@ public:
     StatusMonitor(const Logger& logger, int controllerIndex, TroveArrayController& controller)
         : logger_(logger), controllerIndex_(controllerIndex), controller_(controller) {}
 
-    /// Replaces `changes`. What a sender throws is thrown only at the end: by then the other alerts are sent,
-    /// `changes` is complete and the present state is stored, so no later run tells of these changes again.
+    /// Replaces `changes`. What a sender throws is thrown only at the end: by then the other alerts are
+    /// raised, `changes` is complete and the present state is stored, so no later run tells of these changes
+    /// again.
     void run(bool indicationsActive, Outbox& outbox, ChangeLists& changes);
 
 private:

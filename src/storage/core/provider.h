@@ -13,7 +13,8 @@ namespace ZOT {
 
 /// The storage provider. One mutex is held for the whole of a request or an update cycle, so a client sees
 /// the model as it was before a cycle or after it, never in between. It is never held across a call to the
-/// broker: a cycle delivers its alerts after it has let go.
+/// broker: a cycle delivers its alerts, and an association request asks the server provider for its ends,
+/// after letting go.
 class ZOTTroveArrayProvider final : public CollectionProvider {
 public:
     /// Builds the model of every controller. Throws when the hardware cannot be read.

@@ -56,7 +56,8 @@ public:
         return deliveries_;
     }
 
-    /// Opens the gate when it goes, before a test's threads are joined, even when the test ends early.
+    /// Opens the gate when it goes, even when a test ends early. Declared after a test's futures, it goes
+    /// before them, so that their threads can end.
     class OpenAtExit {
     public:
         explicit OpenAtExit(Gate& gate) : gate_(gate) {}
@@ -149,16 +150,18 @@ Lines failedDisks(const Host::Reply& reply) {
 
 TEST_P(SlowListener, HoldsUpNoRequestNorTheNextPollWhileAPollsAlertsWait) {
     constexpr const char* failed = "25";
+    std::future<Host::Reply> first;
+    std::future<Host::Reply> second;
     const Gate::OpenAtExit opener(gate);
     failDisk(0);
-    std::future<Host::Reply> first = pollStorage();
+    first = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
     const std::thread::id firstPoller = gate.deliveries().at(0);
 
     EXPECT_EQ(healthOf(0), failed);
 
     failDisk(1);
-    std::future<Host::Reply> second = pollStorage();
+    second = pollStorage();
     for (auto deadline = std::chrono::steady_clock::now() + answerTime;
          healthOf(1) != failed && std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(10ms);
@@ -184,12 +187,14 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
     // needs no up-call to learn which classes are computer systems.
     const std::string request = "associators " + arraySystem + " result=CIM_ComputerSystem";
     ok(request);
+    std::future<Host::Reply> cycle;
+    std::future<Host::Reply> associators;
     const Gate::OpenAtExit opener(gate);
     failDisk(0);
-    std::future<Host::Reply> cycle = pollStorage();
+    cycle = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
 
-    std::future<Host::Reply> associators = std::async(std::launch::async, [&] { return run(request); });
+    associators = std::async(std::launch::async, [&] { return run(request); });
     if (GetParam() == Host::Style::sfcb) {
         // sfcb lets a provider make one up-call at a time.
         EXPECT_EQ(associators.wait_for(200ms), std::future_status::timeout);
