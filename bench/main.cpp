@@ -43,6 +43,7 @@ void runAll() {
             add(name, work, array)->ComputeStatistics(bestOfRepetitions, shortest);
         }
         add("memory", memory, array)->Iterations(1)->Repetitions(1);
+        add("associators-peak", associatorsOfTheArraySystem, array)->Iterations(1)->Repetitions(1);
     }
     Report report;
     benchmark::RunSpecifiedBenchmarks(&report);

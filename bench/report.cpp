@@ -40,6 +40,7 @@ void Report::Finalize() {
                nameOf("floor", manyDisks));
     printMemory(fewDisks);
     printMemory(manyDisks);
+    printPeak(manyDisks);
 }
 
 void Report::printRatio(const std::string& title, const std::string& measured, const std::string& base,
@@ -55,6 +56,15 @@ void Report::printMemory(std::size_t diskCount) const {
         printRow("KiB held for each disk, " + std::to_string(diskCount) + " disks",
                  run->second.counters.at(heldCounter) / 1024 / static_cast<double>(diskCount),
                  mostKibibytesForADisk);
+    }
+}
+
+void Report::printPeak(std::size_t diskCount) const {
+    if (const auto run = runs_.find(nameOf("associators-peak", diskCount)); run != runs_.end()) {
+        GetOutputStream() << std::left << std::setw(54)
+                          << "MiB at most of associators, " + std::to_string(diskCount) + " disks"
+                          << std::right << std::fixed << std::setprecision(2) << std::setw(6)
+                          << run->second.counters.at(peakCounter) / 1024 / 1024 << '\n';
     }
 }
 

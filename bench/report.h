@@ -31,6 +31,8 @@ private:
     void printRatio(const std::string& title, const std::string& measured, const std::string& base,
                     double scale = 1) const;
     void printMemory(std::size_t diskCount) const;
+    /// Has no target: it shows what holding an answer would cost.
+    void printPeak(std::size_t diskCount) const;
 
     void printRow(const std::string& title, double figure, int target) const;
 

@@ -1,6 +1,7 @@
 #include "works.h"
 
 #include "floor.h"
+#include "heap.h"
 #include "host/object_manager.h"
 #include "support/sandbox.h"
 
@@ -250,6 +251,23 @@ void memory(benchmark::State& state, const LargeArray& array) {
             askEverything(server, Host::Path::parse(name));
         }
         state.counters[heldCounter] = heapInUse() - withoutStorage;
+    }
+}
+
+void associatorsOfTheArraySystem(benchmark::State& state, const LargeArray& array) {
+    if (!Heap::isCounted()) {
+        state.SkipWithError("operator new is not counted under the sanitisers");
+        return;
+    }
+    Server server(array);
+    const Host::Path arraySystem = ok(server.names({.className = "ZOT_TAArraySystem"})).paths.at(0);
+    ok(server.traverse(Traversal::associators, arraySystem));
+    while (state.KeepRunning()) {
+        const std::size_t before = Heap::inUse();
+        Heap::resetPeak();
+        require(ok(server.traverse(Traversal::associators, arraySystem)).instances.size() > array.diskCount(),
+                "more instances than disks");
+        state.counters[peakCounter] = static_cast<double>(Heap::peak() - before);
     }
 }
 

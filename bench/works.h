@@ -28,6 +28,12 @@ void pollAfterAQuarterPulled(benchmark::State& state, const LargeArray& array);
 /// seen a change, and has answered every kind of request for every class.
 void memory(benchmark::State& state, const LargeArray& array);
 
+/// Sets `peakCounter` to the most bytes of heap in use at once during an `associators` of the array system
+/// with no filter, the largest answer there is, above what was in use before it. The host's reply is part of
+/// it.
+void associatorsOfTheArraySystem(benchmark::State& state, const LargeArray& array);
+
 inline constexpr const char* heldCounter = "held";
+inline constexpr const char* peakCounter = "peak";
 
 } // namespace ZOT::Bench

@@ -115,4 +115,8 @@ bool CmpiMBService::classPathIsA(const CmpiObjectPath& path, const CmpiName& cla
            0;
 }
 
+void CmpiMBService::makeInstance(const CmpiObjectPath& classPath) const {
+    BrokerObjects(raw(broker_)).make(CmpiInstance(classPath));
+}
+
 } // namespace CmpiCpp

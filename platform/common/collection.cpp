@@ -141,15 +141,44 @@ void CmpiManagedInstanceCollection::referenceNames(const CmpiObjectPath& path,
     });
 }
 
-std::vector<AncestryQuestion> CmpiManagedInstanceCollection::unknownAncestry(
-    const CmpiObjectPath& path, const CmpiAssociationFilter& filter, const AncestryAnswers& learnt) const {
-    std::vector<AncestryQuestion> unknown;
-    if (filter.assocClass.empty() && filter.resultClass.empty()) {
-        return unknown;
+BrokerNeeds CmpiManagedInstanceCollection::needsOfEnumeration(const CmpiObjectPath& classPath) const {
+    BrokerNeeds needs;
+    if (isMade(classPath.getClassName().str())) {
+        return needs;
+    }
+    // The members of a class share its name and namespace.
+    for (const CmpiManagedInstance* member : instancesOf(classPath.getClassName())) {
+        if (member->getNameSpace() == classPath.getNameSpace()) {
+            needs.unmadeClasses.emplace_back(member->getNameSpace(), member->getClassName());
+            break;
+        }
+    }
+    return needs;
+}
+
+BrokerNeeds CmpiManagedInstanceCollection::needsOfInstance(const CmpiObjectPath& path) const {
+    BrokerNeeds needs;
+    if (isMade(path.getClassName().str())) {
+        return needs;
+    }
+    const ZOTUtil::HostNameScope hostName;
+    if (const CmpiManagedInstance* member = getManagedInstance(path)) {
+        needs.unmadeClasses.emplace_back(member->getNameSpace(), member->getClassName());
+    }
+    return needs;
+}
+
+BrokerNeeds CmpiManagedInstanceCollection::needsOfAssociation(const CmpiObjectPath& path,
+                                                              const CmpiAssociationFilter& filter,
+                                                              AssociationAnswer answer,
+                                                              const AncestryAnswers& learnt) const {
+    BrokerNeeds needs;
+    if (answer == AssociationAnswer::paths && filter.assocClass.empty() && filter.resultClass.empty()) {
+        return needs;
     }
     // However many associations there are, the classes near one path are few.
     std::vector<std::pair<std::string_view, std::string_view>> asked;
-    const auto note = [&](std::string_view nameSpace, std::string_view className, const CmpiName& wanted) {
+    const auto ask = [&](std::string_view nameSpace, std::string_view className, const CmpiName& wanted) {
         const std::string_view wantedName = wanted.str();
         if (wanted.empty() || sameName(className, wantedName) ||
             std::ranges::find(asked, std::pair(className, wantedName)) != asked.end()) {
@@ -157,25 +186,51 @@ std::vector<AncestryQuestion> CmpiManagedInstanceCollection::unknownAncestry(
         }
         asked.emplace_back(className, wantedName);
         if (!knownAncestry(std::string(className), wanted.str(), learnt)) {
-            unknown.push_back({std::string(nameSpace), std::string(className), wanted.str()});
+            needs.ancestry.push_back({std::string(nameSpace), std::string(className), wanted.str()});
+        }
+    };
+    // Every class near the path may be handed back, whatever the filter: asking which would take the broker.
+    std::vector<std::string_view> handedBack;
+    const auto handBack = [&](std::string_view nameSpace, std::string_view className) {
+        if (std::ranges::find(handedBack, className) != handedBack.end()) {
+            return;
+        }
+        handedBack.push_back(className);
+        if (!isMade(className)) {
+            needs.unmadeClasses.emplace_back(nameSpace, className);
         }
     };
     for (const Association* association : associationsNear(path)) {
-        note(association->getNameSpace(), association->getClassName(), filter.assocClass);
+        ask(association->getNameSpace(), association->getClassName(), filter.assocClass);
+        if (answer == AssociationAnswer::associations) {
+            handBack(association->getNameSpace(), association->getClassName());
+        }
         for (const AssociationEnd& end : association->getEnds()) {
-            note(end.getNameSpace(), end.getClassName(), filter.resultClass);
+            ask(end.getNameSpace(), end.getClassName(), filter.resultClass);
+            if (answer == AssociationAnswer::ends) {
+                handBack(end.getNameSpace(), end.getClassName());
+            }
         }
     }
-    return unknown;
+    return needs;
 }
 
-void CmpiManagedInstanceCollection::learnAncestry(const std::vector<AncestryQuestion>& questions,
-                                                  AncestryAnswers& learnt) const {
-    for (const AncestryQuestion& question : questions) {
-        const bool answer = CmpiMBService(ZOTUtil::getBroker())
-                                .classPathIsA({question.nameSpace, question.className}, question.wanted);
+void CmpiManagedInstanceCollection::meet(const BrokerNeeds& needs, AncestryAnswers& learnt) const {
+    const CmpiMBService broker(ZOTUtil::getBroker());
+    for (const AncestryQuestion& question : needs.ancestry) {
+        const bool answer = broker.classPathIsA({question.nameSpace, question.className}, question.wanted);
         learnt.insert_or_assign({question.className, question.wanted}, answer);
         remember({question.className, question.wanted}, answer);
+    }
+    for (const CmpiObjectPath& classPath : needs.unmadeClasses) {
+        try {
+            broker.makeInstance(classPath);
+        } catch (const CmpiStatus& status) {
+            // The answer's own instance will tell the client; trying again here would change nothing.
+            logger_.warn("cannot make an instance of %s: %s", classPath.getClassName().str(), status.str());
+        }
+        const std::scoped_lock lock(learntMutex_);
+        madeClasses_.insert(classPath.getClassName());
     }
 }
 
@@ -192,18 +247,23 @@ std::optional<bool> CmpiManagedInstanceCollection::knownAncestry(const std::stri
     if (const auto known = learnt.find(question); known != learnt.end()) {
         return known->second;
     }
-    const std::scoped_lock lock(ancestryMutex_);
+    const std::scoped_lock lock(learntMutex_);
     const auto known = ancestry_.find(question);
     return known == ancestry_.end() ? std::nullopt : std::optional(known->second);
 }
 
 void CmpiManagedInstanceCollection::remember(std::pair<std::string, std::string> question,
                                              bool answer) const {
-    const std::scoped_lock lock(ancestryMutex_);
+    const std::scoped_lock lock(learntMutex_);
     if (ancestry_.size() >= mostAncestryAnswers) {
         ancestry_.clear();
     }
     ancestry_.insert_or_assign(std::move(question), answer);
+}
+
+bool CmpiManagedInstanceCollection::isMade(std::string_view className) const {
+    const std::scoped_lock lock(learntMutex_);
+    return madeClasses_.contains(CmpiName(className));
 }
 
 } // namespace ZOT

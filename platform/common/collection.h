@@ -25,6 +25,19 @@ struct AncestryQuestion {
 /// collection's bounded cache, no other request can crowd them out.
 using AncestryAnswers = std::map<std::pair<std::string, std::string>, bool>;
 
+/// What a request must have had of the broker before it answers under the provider's lock, where it may call
+/// none: the answers to what its filter asks about classes, and an instance made of each class that it hands
+/// back, since sfcb fetches a class at its first instance in a provider process.
+struct BrokerNeeds {
+    std::vector<AncestryQuestion> ancestry;
+    std::vector<CmpiObjectPath> unmadeClasses;
+
+    bool empty() const { return ancestry.empty() && unmadeClasses.empty(); }
+};
+
+/// What an association request hands back: paths, or instances of the other ends or of the associations.
+enum class AssociationAnswer { paths, ends, associations };
+
 /// A provider's managed instances, and the answers to the seven requests for them.
 class CmpiManagedInstanceCollection : public MemberStore {
 public:
@@ -57,16 +70,19 @@ public:
     void referenceNames(const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
                         const AncestryAnswers& learnt, CmpiObjectPathResult& result) const;
 
-    /// What the filter asks about the classes near the path that neither the request nor the cache knows. An
-    /// association request learns these first, since sfcb makes all of a provider's up-calls wait for one
-    /// another and its requests must not wait under the lock.
-    std::vector<AncestryQuestion> unknownAncestry(const CmpiObjectPath& path,
-                                                  const CmpiAssociationFilter& filter,
-                                                  const AncestryAnswers& learnt) const;
+    // What each request still needs of the broker, asked under the provider's lock. sfcb makes all of a
+    // provider's up-calls wait for one another, so a request that needs one makes it without the lock first.
 
-    /// Asks the broker, and keeps the answers for the request and in the cache. Call it without the
-    /// provider's lock.
-    void learnAncestry(const std::vector<AncestryQuestion>& questions, AncestryAnswers& learnt) const;
+    BrokerNeeds needsOfEnumeration(const CmpiObjectPath& classPath) const;
+    BrokerNeeds needsOfInstance(const CmpiObjectPath& path) const;
+    /// Of the classes near the path, those that the filter asks about and that neither the request nor the
+    /// cache knows, and those that the answer may make instances of.
+    BrokerNeeds needsOfAssociation(const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
+                                   AssociationAnswer answer, const AncestryAnswers& learnt) const;
+
+    /// Asks the broker and has it make the instances, and keeps the answers for the request and for all. Call
+    /// it without the provider's lock.
+    void meet(const BrokerNeeds& needs, AncestryAnswers& learnt) const;
 
 private:
     template <class Visit>
@@ -86,14 +102,18 @@ private:
     std::optional<bool> knownAncestry(const std::string& className, const std::string& wanted,
                                       const AncestryAnswers& learnt) const;
     void remember(std::pair<std::string, std::string> question, bool answer) const;
+    bool isMade(std::string_view className) const;
 
     Logger logger_;
     std::unordered_set<CmpiName> claimedClasses_;
 
-    /// The broker's answers, by class and ancestor asked for. The mutex is never held across a call to the
-    /// broker.
+    /// Guards what has been learnt of the broker. Never held across a call to it.
+    mutable std::mutex learntMutex_;
+    /// The broker's answers, by class and ancestor asked for.
     mutable AncestryAnswers ancestry_;
-    mutable std::mutex ancestryMutex_;
+    /// The classes that the broker has made an instance of for this provider. They are its own and those of
+    /// its ends, so few that they need no bound.
+    mutable std::unordered_set<CmpiName> madeClasses_;
 };
 
 } // namespace ZOT

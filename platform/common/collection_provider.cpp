@@ -6,7 +6,8 @@ namespace ZOT {
 namespace {
 
 /// Another round is needed only when a cycle between two rounds brought a class not seen before. After that
-/// many, an end whose ancestry is still not known is left out rather than asked for under the lock.
+/// many, an end whose ancestry is still not known is left out rather than asked for under the lock, and an
+/// instance of a class not yet made is made under it: better a wait than a wrong answer.
 constexpr int learningRounds = 4;
 
 } // namespace
@@ -24,64 +25,86 @@ void CollectionProvider::enumInstanceNames(const CmpiContext& context, const Cmp
 
 void CollectionProvider::enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
                                        CmpiInstanceResult& result) {
-    const auto lock = beginRequest(context);
-    instanceCollection_.enumInstances(classPath, result);
+    answerWhenReady(
+        context, [&](const AncestryAnswers&) { return instanceCollection_.needsOfEnumeration(classPath); },
+        [&](const AncestryAnswers&) { instanceCollection_.enumInstances(classPath, result); });
 }
 
 void CollectionProvider::getInstance(const CmpiContext& context, const CmpiObjectPath& path,
                                      CmpiInstanceResult& result) {
-    const auto lock = beginRequest(context);
-    if (!instanceCollection_.getInstance(path, result)) {
-        throw CmpiStatus(CmpiRC::notFound);
-    }
+    answerWhenReady(
+        context, [&](const AncestryAnswers&) { return instanceCollection_.needsOfInstance(path); },
+        [&](const AncestryAnswers&) {
+            if (!instanceCollection_.getInstance(path, result)) {
+                throw CmpiStatus(CmpiRC::notFound);
+            }
+        });
 }
 
 void CollectionProvider::associators(const CmpiContext& context, const CmpiObjectPath& path,
                                      const CmpiAssociationFilter& filter, CmpiInstanceResult& result) {
     std::vector<CmpiObjectPath> elsewhere;
-    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
-        instanceCollection_.associators(path, filter, learnt, result, elsewhere);
-    });
+    answerWhenReady(
+        context,
+        [&](const AncestryAnswers& learnt) {
+            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::ends, learnt);
+        },
+        [&](const AncestryAnswers& learnt) {
+            instanceCollection_.associators(path, filter, learnt, result, elsewhere);
+        });
     instanceCollection_.returnElsewhere(context, elsewhere, result);
 }
 
 void CollectionProvider::associatorNames(const CmpiContext& context, const CmpiObjectPath& path,
                                          const CmpiAssociationFilter& filter, CmpiObjectPathResult& result) {
-    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
-        instanceCollection_.associatorNames(path, filter, learnt, result);
-    });
+    answerWhenReady(
+        context,
+        [&](const AncestryAnswers& learnt) {
+            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::paths, learnt);
+        },
+        [&](const AncestryAnswers& learnt) {
+            instanceCollection_.associatorNames(path, filter, learnt, result);
+        });
 }
 
 void CollectionProvider::references(const CmpiContext& context, const CmpiObjectPath& path,
                                     const CmpiAssociationFilter& filter, CmpiInstanceResult& result) {
-    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
-        instanceCollection_.references(path, filter, learnt, result);
-    });
+    answerWhenReady(
+        context,
+        [&](const AncestryAnswers& learnt) {
+            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::associations,
+                                                          learnt);
+        },
+        [&](const AncestryAnswers& learnt) { instanceCollection_.references(path, filter, learnt, result); });
 }
 
 void CollectionProvider::referenceNames(const CmpiContext& context, const CmpiObjectPath& path,
                                         const CmpiAssociationFilter& filter, CmpiObjectPathResult& result) {
-    answerAssociation(context, path, filter, [&](const AncestryAnswers& learnt) {
-        instanceCollection_.referenceNames(path, filter, learnt, result);
-    });
+    answerWhenReady(
+        context,
+        [&](const AncestryAnswers& learnt) {
+            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::paths, learnt);
+        },
+        [&](const AncestryAnswers& learnt) {
+            instanceCollection_.referenceNames(path, filter, learnt, result);
+        });
 }
 
-void CollectionProvider::answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
-                                           const CmpiAssociationFilter& filter,
-                                           const std::function<void(const AncestryAnswers&)>& answer) {
+void CollectionProvider::answerWhenReady(const CmpiContext& context,
+                                         const std::function<BrokerNeeds(const AncestryAnswers&)>& needs,
+                                         const std::function<void(const AncestryAnswers&)>& answer) {
     AncestryAnswers learnt;
     for (int round = 1;; ++round) {
         std::unique_lock lock = beginRequest(context);
-        const std::vector<AncestryQuestion> unknown =
-            instanceCollection_.unknownAncestry(path, filter, learnt);
-        if (unknown.empty() || round == learningRounds) {
+        const BrokerNeeds unmet = needs(learnt);
+        if (unmet.empty() || round == learningRounds) {
             answer(learnt);
             return;
         }
         if (lock.owns_lock()) {
             lock.unlock();
         }
-        instanceCollection_.learnAncestry(unknown, learnt);
+        instanceCollection_.meet(unmet, learnt);
     }
 }
 

@@ -38,11 +38,11 @@ protected:
     CmpiManagedInstanceCollection& instanceCollection() { return instanceCollection_; }
 
 private:
-    /// Runs the answer under the request's lock, once the broker has told what the filter asks about the
-    /// classes near the path: no request may wait under the lock for an up-call.
-    void answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
-                           const CmpiAssociationFilter& filter,
-                           const std::function<void(const AncestryAnswers&)>& answer);
+    /// Runs the answer under the request's lock, once the broker has given what the request needs of it: no
+    /// request may wait under the lock for an up-call.
+    void answerWhenReady(const CmpiContext& context,
+                         const std::function<BrokerNeeds(const AncestryAnswers&)>& needs,
+                         const std::function<void(const AncestryAnswers&)>& answer);
 
     Logger logger_;
     CmpiManagedInstanceCollection instanceCollection_;

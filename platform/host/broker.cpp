@@ -133,8 +133,31 @@ CMPIData invokeMethod(const CMPIBroker* broker, const CMPIContext* context, cons
 
 // New objects.
 
+/// Whether making an instance of the path's class is an up-call: under sfcb, which fills an instance with its
+/// class's defaults, the first of a class that a provider makes fetches the class.
+bool fetchesClass(const CMPIBroker* broker, const CMPIObjectPath* path) {
+    const Call* call = Call::running();
+    if (call == nullptr || call->broker().handle() != broker ||
+        call->broker().dispatcher().style() != Style::sfcb) {
+        return false;
+    }
+    try {
+        return !call->broker().hasMade(contentOf(path).className);
+    } catch (const Failure&) {
+        return false; // The slot tells what is wrong with the path.
+    }
+}
+
 CMPIInstance* newInstance(const CMPIBroker* broker, const CMPIObjectPath* path, CMPIStatus* rc) {
-    return slot(__func__, rc, [&] { return make<CMPIInstance>({schemaOf(broker), contentOf(path)}); });
+    const auto makeInstance = [&] { return make<CMPIInstance>({schemaOf(broker), contentOf(path)}); };
+    if (!fetchesClass(broker, path)) {
+        return slot(__func__, rc, makeInstance);
+    }
+    return upCall(__func__, broker, rc, [&] {
+        CMPIInstance* made = makeInstance();
+        callOf(broker).broker().noteMade(contentOf(path).className);
+        return made;
+    });
 }
 
 CMPIObjectPath* newObjectPath(const CMPIBroker* broker, const char* nameSpace, const char* className,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmpi/cmpi.h"
+#include "host/text.h"
 
 #include <atomic>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 namespace ZOT::Host {
 
@@ -51,6 +53,17 @@ public:
         subscriptions_.clear();
     }
 
+    /// Whether the provider has made an instance of the class. Under sfcb the first one fetches the class, an
+    /// up-call, and sfcb keeps the class by name for the life of the process.
+    bool hasMade(std::string_view className) const {
+        const std::scoped_lock lock(mutex_);
+        return madeClasses_.contains(className);
+    }
+    void noteMade(std::string_view className) const {
+        const std::scoped_lock lock(mutex_);
+        madeClasses_.emplace(className);
+    }
+
     /// One up-call of the provider, for as long as it lives. Under sfcb the next one waits until it ends:
     /// sfcb lets a provider process make one up-call at a time. One made meanwhile on the same thread would
     /// wait for good, so it is noted as a violation and let through.
@@ -70,8 +83,10 @@ private:
     CMPIBroker handle_;
     Dispatcher& dispatcher_;
     std::string provider_;
-    mutable std::mutex mutex_; ///< Guards the subscriptions.
+    mutable std::mutex mutex_; ///< Guards the subscriptions and the classes made.
     std::set<std::string> subscriptions_;
+    /// What sfcb keeps of the process rather than of its subscriptions.
+    mutable std::unordered_set<std::string, NameHash, NameEqual> madeClasses_;
     mutable std::mutex upCallMutex_;
     mutable std::atomic<std::thread::id> upCallThread_; ///< The thread whose up-call holds the mutex.
 };

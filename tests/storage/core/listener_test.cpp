@@ -85,7 +85,8 @@ json threeDisks() {
     return inventory;
 }
 
-/// One controller with three disks, subscribed to, whose first poll is over.
+/// One controller with three disks, subscribed to, whose first poll is over, and whose disks a client has
+/// asked for: under sfcb, the first instance of a class fetches it, an up-call that waits behind a delivery.
 class SlowListener : public testing::TestWithParam<Host::Style>, public Machine {
 public:
     ~SlowListener() override {
@@ -98,6 +99,7 @@ protected:
         subscribe();
         poll();
         disk = names("ZOT_TADiskDrive");
+        ok("get " + disk.at(0));
         arraySystem = names("ZOT_TAArraySystem").at(0);
         for (const Host::Instance& autoStart : host().autoStartInstances().instances) {
             if (autoStart.path.className == "ZOT_AutoStartTroveArray") {
@@ -210,6 +212,33 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
         classes.push_back(instance.path.className);
     }
     EXPECT_THAT(classes, Contains("ZOT_ComputerSystem")) << answer.message;
+    EXPECT_TRUE(cycle.get().ok());
+}
+
+TEST_P(SlowListener, HasOnlyTheFirstInstanceOfAClassWaitForTheBroker) {
+    // The controller's class was never made.
+    std::future<Host::Reply> cycle;
+    std::future<Host::Reply> controllers;
+    const Gate::OpenAtExit opener(gate);
+    failDisk(0);
+    cycle = pollStorage();
+    ASSERT_TRUE(gate.awaitDeliveries(1));
+
+    controllers = std::async(std::launch::async, [&] { return run("instances ZOT_TAArrayController"); });
+    if (GetParam() == Host::Style::sfcb) {
+        EXPECT_EQ(controllers.wait_for(200ms), std::future_status::timeout);
+    } else {
+        EXPECT_EQ(controllers.wait_for(answerTime), std::future_status::ready);
+    }
+    EXPECT_EQ(healthOf(0), "25");
+    if (GetParam() == Host::Style::sfcb) {
+        EXPECT_EQ(controllers.wait_for(0s), std::future_status::timeout) << "no delivery held the fetch up";
+    }
+
+    gate.open();
+    const Host::Reply answer = controllers.get();
+    EXPECT_TRUE(answer.ok()) << answer.message;
+    EXPECT_EQ(answer.instances.size(), 1U);
     EXPECT_TRUE(cycle.get().ok());
 }
 
