@@ -119,9 +119,24 @@ protected:
         return std::async(std::launch::async, [this] { return host().performWork(storageAutoStart); });
     }
 
+    /// The request, on a thread of its own.
+    std::future<Host::Reply> ask(const std::string& line) {
+        return std::async(std::launch::async, [this, line] { return run(line); });
+    }
+
+    /// A request that makes an up-call waits for the delivery in flight under sfcb, which lets a provider
+    /// make one at a time, and only there.
+    void expectToWaitOnlyUnderSfcb(const std::future<Host::Reply>& reply) {
+        if (GetParam() == Host::Style::sfcb) {
+            EXPECT_EQ(reply.wait_for(200ms), std::future_status::timeout);
+        } else {
+            EXPECT_EQ(reply.wait_for(answerTime), std::future_status::ready);
+        }
+    }
+
     /// The request's reply, or nothing if it did not come in time.
     std::optional<Host::Reply> answerOf(const std::string& line) {
-        std::future<Host::Reply> reply = std::async(std::launch::async, [this, line] { return run(line); });
+        std::future<Host::Reply> reply = ask(line);
         if (reply.wait_for(answerTime) != std::future_status::ready) {
             gate.open();
             return std::nullopt;
@@ -196,13 +211,8 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
     cycle = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
 
-    associators = std::async(std::launch::async, [&] { return run(request); });
-    if (GetParam() == Host::Style::sfcb) {
-        // sfcb lets a provider make one up-call at a time.
-        EXPECT_EQ(associators.wait_for(200ms), std::future_status::timeout);
-    } else {
-        EXPECT_EQ(associators.wait_for(answerTime), std::future_status::ready);
-    }
+    associators = ask(request);
+    expectToWaitOnlyUnderSfcb(associators);
     EXPECT_NE(healthOf(2), "no answer");
 
     gate.open();
@@ -224,12 +234,8 @@ TEST_P(SlowListener, HasOnlyTheFirstInstanceOfAClassWaitForTheBroker) {
     cycle = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
 
-    controllers = std::async(std::launch::async, [&] { return run("instances ZOT_TAArrayController"); });
-    if (GetParam() == Host::Style::sfcb) {
-        EXPECT_EQ(controllers.wait_for(200ms), std::future_status::timeout);
-    } else {
-        EXPECT_EQ(controllers.wait_for(answerTime), std::future_status::ready);
-    }
+    controllers = ask("instances ZOT_TAArrayController");
+    expectToWaitOnlyUnderSfcb(controllers);
     EXPECT_EQ(healthOf(0), "25");
     if (GetParam() == Host::Style::sfcb) {
         EXPECT_EQ(controllers.wait_for(0s), std::future_status::timeout) << "no delivery held the fetch up";
