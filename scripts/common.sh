@@ -20,11 +20,28 @@ install_packages() {
     done
     ((${#lacking[@]} > 0)) || return 0
 
-    local apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
+    # In English, so that quietly_after_lock can read it.
+    local apt_get=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 apt-get -qq)
     ((EUID == 0)) || apt_get=(sudo "${apt_get[@]}")
     echo "Installing ${lacking[*]}" >&2
-    quietly "${apt_get[@]}" update
-    quietly "${apt_get[@]}" install --no-install-recommends "${lacking[@]}"
+    quietly_after_lock "${apt_get[@]}" update
+    quietly_after_lock "${apt_get[@]}" install --no-install-recommends "${lacking[@]}"
+}
+
+# quietly_after_lock APT_GET_COMMAND...: as quietly, but while another process holds a lock of the package manager,
+# as a new machine's daily upgrade does at boot, it runs the command again for up to five minutes, saying once that
+# it waits. apt-get changes nothing before it has its locks.
+quietly_after_lock() {
+    local output waiting=false deadline=$((SECONDS + 300))
+    until output=$("$@" 2>&1 </dev/null); do
+        if [[ $output != *"Could not get lock"* ]] || ((SECONDS >= deadline)); then
+            printf '%s\n' "$output" >&2
+            return 1
+        fi
+        $waiting || echo "Waiting for another process to let go of the package manager's lock" >&2
+        waiting=true
+        sleep 5
+    done
 }
 
 # quietly COMMAND...: shows the command's output, on standard error, only if it fails.

@@ -6,33 +6,52 @@
 #include <utility>
 
 namespace ZOT {
+namespace {
+
+/// A failure is logged; one other than CmpiStatus is thrown again.
+void deliver(const CmpiContext& context, const Logger& logger, const CmpiInstance& indication) {
+    try {
+        CmpiMBService(ZOTUtil::getBroker())
+            .deliverIndication(context, indication.getPath().getNameSpace(), indication);
+    } catch (const CmpiStatus& status) {
+        logger.error("indication send failure: %s", status.str());
+    } catch (...) {
+        logger.error("indication send failure: %s", CmpiCpp::currentStatus().str());
+        throw;
+    }
+}
+
+} // namespace
 
 void Outbox::addIndication(const Logger& logger, CmpiInstance indication) {
-    indications_.push_back({logger, std::move(indication)});
+    steps_.emplace_back(Item{logger, std::move(indication)});
 }
 
 void Outbox::addGroupStatus(const Logger& logger, CmpiInstance group) {
     groups_.push_back({logger, std::move(group)});
 }
 
+void Outbox::afterHandOver(Action action) {
+    steps_.emplace_back(std::move(action));
+}
+
 void Outbox::send(const CmpiContext& context) {
     std::exception_ptr firstForeign;
-    for (const Item& indication : indications_) {
+    for (const std::variant<Item, Action>& step : steps_) {
         try {
-            CmpiMBService(ZOTUtil::getBroker())
-                .deliverIndication(context, indication.instance.getPath().getNameSpace(),
-                                   indication.instance);
-        } catch (const CmpiStatus& status) {
-            indication.logger.error("indication send failure: %s", status.str());
+            if (const Item* indication = std::get_if<Item>(&step)) {
+                deliver(context, indication->logger, indication->instance);
+            } else {
+                std::get<Action>(step)();
+            }
         } catch (...) {
-            indication.logger.error("indication send failure: %s", CmpiCpp::currentStatus().str());
             firstForeign = firstForeign ? firstForeign : std::current_exception();
         }
     }
     for (const Item& group : groups_) {
         ZOTUtil::postStatus(group.logger, context, group.instance);
     }
-    indications_.clear();
+    steps_.clear();
     groups_.clear();
     if (firstForeign) {
         std::rethrow_exception(firstForeign);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <variant>
 #include <vector>
 
 namespace ZOT {
@@ -23,8 +24,15 @@ public:
     /// For the server provider, which shows the group's status on the computer system.
     void addGroupStatus(const Logger& logger, CmpiInstance group);
 
-    /// Delivers the indications, then posts the statuses. Each failure is logged and loses only its own
-    /// item; an exception other than CmpiStatus is thrown again at the end, when all has been tried.
+    using Action = std::function<void()>;
+
+    /// Runs the action once the indications added before it have been handed to the broker, whatever it
+    /// answered: on the sending thread, without the cycle's lock. A process that ends first never runs it.
+    void afterHandOver(Action action);
+
+    /// Delivers the indications and runs the actions in the order added, then posts the statuses. Each
+    /// failure is logged and loses only its own item; an exception other than CmpiStatus is thrown again at
+    /// the end, when all has been tried.
     void send(const CmpiContext& context);
 
 private:
@@ -33,7 +41,8 @@ private:
         CmpiInstance instance;
     };
 
-    std::vector<Item> indications_;
+    /// The indications, and the actions between them.
+    std::vector<std::variant<Item, Action>> steps_;
     std::vector<Item> groups_;
 };
 

@@ -30,7 +30,7 @@ void ServerUpdateCycle::run(Outbox& outbox, const BootReport& boot, std::int64_t
     logger_.info("Done creating BaseServerIndication object");
     const Send send = [&](ServerEvent event) { sender.sendIndication(event, "", boot, outbox); };
 
-    reportStart(boot, send);
+    reportStart(boot, send, outbox);
     timeInterval_.sendIfDue(now, [&] { send(ServerEvent::testOk); });
     if (heartbeatEnabled_) {
         send(ServerEvent::heartbeat);
@@ -45,7 +45,7 @@ void ServerUpdateCycle::run(Outbox& outbox, const BootReport& boot, std::int64_t
     }
 }
 
-void ServerUpdateCycle::reportStart(const BootReport& boot, const Send& send) {
+void ServerUpdateCycle::reportStart(const BootReport& boot, const Send& send, Outbox& outbox) {
     if (startupEventSent_) {
         return;
     }
@@ -54,7 +54,10 @@ void ServerUpdateCycle::reportStart(const BootReport& boot, const Send& send) {
         if (!bootMarkerExists()) {
             send(ServerEvent::bootCompleted);
             ComputerSystemMRAx86::_update_os_status();
-            writeBootMarker(logger_, boot.hypervisor.getLastBootUpTimeText());
+            // A process that ends while the event waits leaves no marker, and its successor raises the event.
+            outbox.afterHandOver([&logger = logger_, bootTime = boot.hypervisor.getLastBootUpTimeText()] {
+                writeBootMarker(logger, bootTime);
+            });
         }
     }
     send(ServerEvent::providerStarted);

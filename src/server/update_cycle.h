@@ -25,7 +25,7 @@ public:
 private:
     using Send = std::function<void(ServerEvent)>;
 
-    void reportStart(const BootReport& boot, const Send& send);
+    void reportStart(const BootReport& boot, const Send& send, Outbox& outbox);
     void reportShutdownCause(const BootReport& boot, const Send& send);
     void reportSelfTest(const BootReport& boot, const Send& send);
 
@@ -33,6 +33,9 @@ private:
     TimeInterval& timeInterval_;
     TestEventQueue& testEvents_;
     bool heartbeatEnabled_;
+    // Set as the event goes into the outbox, so that no later cycle raises it again while it waits there.
+    // They need not wait for the hand-over, as the boot marker does: the event is handed over in the life of
+    // this process, or the process ends and takes them with it.
     bool startupEventSent_ = false;
     bool shutdownCauseReported_ = false;
     bool selfTestReported_ = false;

@@ -4,8 +4,15 @@
 #include "server/indication_switch.h"
 #include "server_fixture.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,6 +20,7 @@ namespace ZOT::Testing {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -206,6 +214,95 @@ TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
     const auto withoutBootTime = subscribeAndWork();
     EXPECT_EQ(eventsOf(withoutBootTime), "4 1 ");
     EXPECT_THAT(valuesOf(withoutBootTime, "EventTime"), testing::Each("absent"));
+}
+
+/// Long enough for any request on a loaded machine.
+constexpr auto answerTime = 10s;
+
+/// Holds each delivery of an indication until it is let through, as a listener that is slow to answer does.
+class DeliveryGate {
+public:
+    CMPIrc pass(std::string_view slot) {
+        if (slot != "deliverIndication") {
+            return CMPI_RC_OK;
+        }
+        std::unique_lock lock(mutex_);
+        const std::size_t place = ++arrived_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return place <= letThrough_; });
+        return CMPI_RC_OK;
+    }
+
+    /// False if fewer came in time, counting those let through.
+    bool awaitArrivals(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, answerTime, [&] { return arrived_ >= count; });
+    }
+
+    void letThrough(std::size_t count) {
+        const std::scoped_lock lock(mutex_);
+        letThrough_ += count;
+        changed_.notify_all();
+    }
+
+    void open() { letThrough(1000); }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t arrived_ = 0;
+    std::size_t letThrough_ = 0;
+};
+
+/// Two polls on threads of their own, whose deliveries wait at the gate.
+class HeldDelivery : public ServerEvents {
+public:
+    ~HeldDelivery() override {
+        gate.open();
+        for (const std::future<Host::Reply>* poll : {&first, &second}) {
+            if (poll->valid()) {
+                poll->wait();
+            }
+        }
+        host().setHook({});
+    }
+
+protected:
+    std::future<Host::Reply> pollInTheBackground() {
+        return std::async(std::launch::async, [this] { return run(performWork); });
+    }
+
+    DeliveryGate gate;
+    std::future<Host::Reply> first;
+    std::future<Host::Reply> second;
+};
+
+TEST_F(HeldDelivery, TheBootEventIsMarkedOnceHandedOverAndRaisedByNoOtherCycleMeanwhile) {
+    server().update({{"is_stormkite", true}, {"shutdown_cause", 1}, {"post_err_occurred", true}});
+    subscribe();
+    host().setHook([this](std::string_view slot) { return gate.pass(slot); });
+    first = pollInTheBackground();
+    ASSERT_TRUE(gate.awaitArrivals(1));
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "written while the boot event waits";
+
+    // The second cycle has run once it has taken the queued test event.
+    EXPECT_EQ(call(system, "SendTestIndication EventID=uint32:102"), 0);
+    second = pollInTheBackground();
+    const auto deadline = std::chrono::steady_clock::now() + answerTime;
+    while (call(system, "SendTestIndication EventID=uint32:103") != 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the second cycle did not run";
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "written while the boot event waits";
+
+    gate.letThrough(1);
+    ASSERT_TRUE(gate.awaitArrivals(2));
+    EXPECT_TRUE(std::filesystem::exists(marker)) << "not written when the boot event was handed over";
+
+    gate.open();
+    EXPECT_EQ(eventsOf(first.get().indications), "4 1 200 202 ");
+    EXPECT_EQ(eventsOf(second.get().indications), "102 ");
+    EXPECT_EQ(eventsOf(work()), "103 ");
 }
 
 TEST_F(ServerEvents, TheMarkerIsLoggedAsWrittenOnlyWhenItIs) {
