@@ -1,15 +1,13 @@
 // Which events the server sends and when, and what their indications and traps carry.
+#include "harness/delivery_gate.h"
 #include "harness/expectations.h"
 #include "server/boot_marker.h"
 #include "server/indication_switch.h"
 #include "server_fixture.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <cstddef>
 #include <filesystem>
 #include <future>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -216,44 +214,6 @@ TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
     EXPECT_THAT(valuesOf(withoutBootTime, "EventTime"), testing::Each("absent"));
 }
 
-/// Long enough for any request on a loaded machine.
-constexpr auto answerTime = 10s;
-
-/// Holds each delivery of an indication until it is let through, as a listener that is slow to answer does.
-class DeliveryGate {
-public:
-    CMPIrc pass(std::string_view slot) {
-        if (slot != "deliverIndication") {
-            return CMPI_RC_OK;
-        }
-        std::unique_lock lock(mutex_);
-        const std::size_t place = ++arrived_;
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return place <= letThrough_; });
-        return CMPI_RC_OK;
-    }
-
-    /// False if fewer came in time, counting those let through.
-    bool awaitArrivals(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, answerTime, [&] { return arrived_ >= count; });
-    }
-
-    void letThrough(std::size_t count) {
-        const std::scoped_lock lock(mutex_);
-        letThrough_ += count;
-        changed_.notify_all();
-    }
-
-    void open() { letThrough(1000); }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::size_t arrived_ = 0;
-    std::size_t letThrough_ = 0;
-};
-
 /// Two polls on threads of their own, whose deliveries wait at the gate.
 class HeldDelivery : public ServerEvents {
 public:
@@ -282,7 +242,7 @@ TEST_F(HeldDelivery, TheBootEventIsMarkedOnceHandedOverAndRaisedByNoOtherCycleMe
     subscribe();
     host().setHook([this](std::string_view slot) { return gate.pass(slot); });
     first = pollInTheBackground();
-    ASSERT_TRUE(gate.awaitArrivals(1));
+    ASSERT_TRUE(gate.awaitDeliveries(1));
     EXPECT_FALSE(std::filesystem::exists(marker)) << "written while the boot event waits";
 
     // The second cycle has run once it has taken the queued test event.
@@ -296,7 +256,7 @@ TEST_F(HeldDelivery, TheBootEventIsMarkedOnceHandedOverAndRaisedByNoOtherCycleMe
     EXPECT_FALSE(std::filesystem::exists(marker)) << "written while the boot event waits";
 
     gate.letThrough(1);
-    ASSERT_TRUE(gate.awaitArrivals(2));
+    ASSERT_TRUE(gate.awaitDeliveries(2));
     EXPECT_TRUE(std::filesystem::exists(marker)) << "not written when the boot event was handed over";
 
     gate.open();

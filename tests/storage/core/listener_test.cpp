@@ -1,12 +1,11 @@
+#include "harness/delivery_gate.h"
 #include "harness/inventories.h"
 #include "harness/machine.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -19,62 +18,6 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Long enough for any request on a loaded machine; a request that waits for the gate takes for ever.
-constexpr auto answerTime = 10s;
-
-/// Holds every delivery of an indication until it is opened, as sfcb does while a listener accepts the
-/// connection and never answers.
-class Gate {
-public:
-    CMPIrc pass(std::string_view slot) {
-        if (slot != "deliverIndication") {
-            return CMPI_RC_OK;
-        }
-        std::unique_lock lock(mutex_);
-        deliveries_.push_back(std::this_thread::get_id());
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return open_; });
-        return CMPI_RC_OK;
-    }
-
-    /// False if fewer came in time.
-    bool awaitDeliveries(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, answerTime, [&] { return deliveries_.size() >= count; });
-    }
-
-    void open() {
-        const std::scoped_lock lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-
-    /// The threads that delivered, in order.
-    std::vector<std::thread::id> deliveries() {
-        const std::scoped_lock lock(mutex_);
-        return deliveries_;
-    }
-
-    /// Opens the gate when it goes, even when a test ends early. Declared after a test's futures, it goes
-    /// before them, so that their threads can end.
-    class OpenAtExit {
-    public:
-        explicit OpenAtExit(Gate& gate) : gate_(gate) {}
-        ~OpenAtExit() { gate_.open(); }
-        OpenAtExit(const OpenAtExit&) = delete;
-        OpenAtExit& operator=(const OpenAtExit&) = delete;
-
-    private:
-        Gate& gate_;
-    };
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = false;
-    std::vector<std::thread::id> deliveries_;
-};
 
 json threeDisks() {
     json inventory = exampleInventory();
@@ -149,7 +92,7 @@ protected:
         return reply && reply->ok() ? valueOf(reply->instances.at(0), "HealthState") : "no answer";
     }
 
-    Gate gate;
+    DeliveryGate gate;
     Lines disk;
     std::string arraySystem;
     Host::Instance storageAutoStart;
@@ -169,7 +112,7 @@ TEST_P(SlowListener, HoldsUpNoRequestNorTheNextPollWhileAPollsAlertsWait) {
     constexpr const char* failed = "25";
     std::future<Host::Reply> first;
     std::future<Host::Reply> second;
-    const Gate::OpenAtExit opener(gate);
+    const DeliveryGate::OpenAtExit opener(gate);
     failDisk(0);
     first = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
@@ -206,7 +149,7 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
     ok(request);
     std::future<Host::Reply> cycle;
     std::future<Host::Reply> associators;
-    const Gate::OpenAtExit opener(gate);
+    const DeliveryGate::OpenAtExit opener(gate);
     failDisk(0);
     cycle = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
@@ -229,7 +172,7 @@ TEST_P(SlowListener, HasOnlyTheFirstInstanceOfAClassWaitForTheBroker) {
     // The controller's class was never made.
     std::future<Host::Reply> cycle;
     std::future<Host::Reply> controllers;
-    const Gate::OpenAtExit opener(gate);
+    const DeliveryGate::OpenAtExit opener(gate);
     failDisk(0);
     cycle = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
