@@ -69,7 +69,7 @@ protected:
 
     /// A request that makes an up-call waits for the delivery in flight under sfcb, which lets a provider
     /// make one at a time, and only there.
-    void expectToWaitOnlyUnderSfcb(const std::future<Host::Reply>& reply) {
+    static void expectToWaitOnlyUnderSfcb(const std::future<Host::Reply>& reply) {
         if (GetParam() == Host::Style::sfcb) {
             EXPECT_EQ(reply.wait_for(200ms), std::future_status::timeout);
         } else {
