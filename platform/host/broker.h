@@ -1,11 +1,10 @@
 #pragma once
 
 #include "cmpi/cmpi.h"
+#include "host/subscriptions.h"
 
 #include <atomic>
-#include <cstddef>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -22,34 +21,10 @@ public:
     Dispatcher& dispatcher() const { return dispatcher_; }
     const std::string& provider() const { return provider_; }
 
+    Subscriptions& subscriptions() { return subscriptions_; }
+
     /// Whether anybody listens to the provider's indications: whether it holds any subscription.
-    bool subscribed() const {
-        const std::scoped_lock lock(mutex_);
-        return !subscriptions_.empty();
-    }
-
-    bool holds(const std::string& subscription) const {
-        const std::scoped_lock lock(mutex_);
-        return subscriptions_.contains(subscription);
-    }
-
-    /// Each of these two tells how many subscriptions the provider holds afterwards.
-    std::size_t take(const std::string& subscription) {
-        const std::scoped_lock lock(mutex_);
-        subscriptions_.insert(subscription);
-        return subscriptions_.size();
-    }
-    std::size_t drop(const std::string& subscription) {
-        const std::scoped_lock lock(mutex_);
-        subscriptions_.erase(subscription);
-        return subscriptions_.size();
-    }
-
-    /// At the provider's end.
-    void dropAll() {
-        const std::scoped_lock lock(mutex_);
-        subscriptions_.clear();
-    }
+    bool subscribed() const { return subscriptions_.any(); }
 
     /// One up-call of the provider, for as long as it lives. Under sfcb the next one waits until it ends:
     /// sfcb lets a provider process make one up-call at a time. One made meanwhile on the same thread would
@@ -70,8 +45,7 @@ private:
     CMPIBroker handle_;
     Dispatcher& dispatcher_;
     std::string provider_;
-    mutable std::mutex mutex_; ///< Guards the subscriptions.
-    std::set<std::string> subscriptions_;
+    Subscriptions subscriptions_;
     mutable std::mutex upCallMutex_;
     mutable std::atomic<std::thread::id> upCallThread_; ///< The thread whose up-call holds the mutex.
 };

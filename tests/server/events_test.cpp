@@ -112,6 +112,34 @@ TEST_P(Farewell, ComesAfterOneOfTwoSubscriptionsWentButNotAfterBoth) {
     EXPECT_FALSE(saidFarewell()) << "both went";
 }
 
+TEST_P(Farewell, ComesAfterASubscriptionWasSwitchedOffAndOnAndWithAFilterLeft) {
+    ok("subscribe a");
+    ok("subscribe b");
+    ok("suspend a");
+    EXPECT_EQ(eventsOf(poll()), GetParam() == Host::Style::sfcb ? "" : "1 ")
+        << "sfcb switches the provider's indications off for every subscriber";
+    ok("resume a");
+    ok("unsubscribe b");
+    EXPECT_TRUE(saidFarewell()) << "a is on again";
+
+    ok("subscribe a");
+    ok("suspend a");
+    poll();
+    EXPECT_FALSE(saidFarewell()) << "a is off";
+
+    ok("subscribe a");
+    ok("subscribe b filter=a");
+    ok("unsubscribe a");
+    EXPECT_TRUE(saidFarewell()) << "b is left";
+
+    ok("subscribe a");
+    ok("subscribe b filter=a");
+    ok("unsubscribe a");
+    ok("unsubscribe b");
+    ok("subscribe c");
+    EXPECT_TRUE(saidFarewell()) << "c came after the filter went";
+}
+
 TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     subscribe();
     ok("unsubscribe");
