@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cmpi/cmpi.h"
+#include "host/subscriptions.h"
 #include "host/text.h"
 
 #include <atomic>
-#include <cstddef>
 #include <mutex>
-#include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_set>
 
@@ -24,43 +24,19 @@ public:
     Dispatcher& dispatcher() const { return dispatcher_; }
     const std::string& provider() const { return provider_; }
 
+    Subscriptions& subscriptions() { return subscriptions_; }
+
     /// Whether anybody listens to the provider's indications: whether it holds any subscription.
-    bool subscribed() const {
-        const std::scoped_lock lock(mutex_);
-        return !subscriptions_.empty();
-    }
-
-    bool holds(const std::string& subscription) const {
-        const std::scoped_lock lock(mutex_);
-        return subscriptions_.contains(subscription);
-    }
-
-    /// Each of these two tells how many subscriptions the provider holds afterwards.
-    std::size_t take(const std::string& subscription) {
-        const std::scoped_lock lock(mutex_);
-        subscriptions_.insert(subscription);
-        return subscriptions_.size();
-    }
-    std::size_t drop(const std::string& subscription) {
-        const std::scoped_lock lock(mutex_);
-        subscriptions_.erase(subscription);
-        return subscriptions_.size();
-    }
-
-    /// At the provider's end.
-    void dropAll() {
-        const std::scoped_lock lock(mutex_);
-        subscriptions_.clear();
-    }
+    bool subscribed() const { return subscriptions_.any(); }
 
     /// Whether the provider has made an instance of the class. Under sfcb the first one fetches the class, an
     /// up-call, and sfcb keeps the class by name for the life of the process.
     bool hasMade(std::string_view className) const {
-        const std::scoped_lock lock(mutex_);
+        const std::scoped_lock lock(madeMutex_);
         return madeClasses_.contains(className);
     }
     void noteMade(std::string_view className) const {
-        const std::scoped_lock lock(mutex_);
+        const std::scoped_lock lock(madeMutex_);
         madeClasses_.emplace(className);
     }
 
@@ -83,9 +59,8 @@ private:
     CMPIBroker handle_;
     Dispatcher& dispatcher_;
     std::string provider_;
-    mutable std::mutex mutex_; ///< Guards the subscriptions and the classes made.
-    std::set<std::string> subscriptions_;
-    /// What sfcb keeps of the process rather than of its subscriptions.
+    Subscriptions subscriptions_;
+    mutable std::mutex madeMutex_; ///< Guards the classes made.
     mutable std::unordered_set<std::string, NameHash, NameEqual> madeClasses_;
     mutable std::mutex upCallMutex_;
     mutable std::atomic<std::thread::id> upCallThread_; ///< The thread whose up-call holds the mutex.

@@ -15,6 +15,8 @@ namespace {
 
 using Operands = std::span<const std::string>;
 
+constexpr std::string_view subscribeOperands = "[NAME] [filter=OTHER]";
+
 std::optional<Value> numberValue(CMPIType type, std::string_view text) {
     Value value{type};
     visitNumberType(type, [&]<class Member, class Content>(Member, Content) {
@@ -132,6 +134,20 @@ Reply plain(ObjectManager& manager, Operands /*operands*/) {
     return (manager.*request)();
 }
 
+Reply subscribe(ObjectManager& manager, Operands operands) {
+    constexpr std::string_view prefix = "filter=";
+    std::optional<std::string> name;
+    std::optional<std::string> sharedWith;
+    for (const std::string& word : operands) {
+        std::optional<std::string>& operand = word.starts_with(prefix) ? sharedWith : name;
+        if (operand) {
+            throw UsageError("usage: subscribe " + std::string(subscribeOperands));
+        }
+        operand = word.starts_with(prefix) ? word.substr(prefix.size()) : word;
+    }
+    return manager.subscribe(name.value_or(""), sharedWith);
+}
+
 template <Reply (ObjectManager::*request)(const std::string&)>
 Reply subscription(ObjectManager& manager, Operands operands) {
     return (manager.*request)(operands.empty() ? "" : operands[0]);
@@ -168,8 +184,10 @@ constexpr auto commands = std::to_array<Command>({
     {"references", referenceOperands, 1, many, traverse<Traversal::references>},
     {"reference-names", referenceOperands, 1, many, traverse<Traversal::referenceNames>},
     {"call", "PATH METHOD [NAME=TYPE:VALUE ...]", 2, many, call},
-    {"subscribe", "[NAME]", 0, 1, subscription<&ObjectManager::subscribe>},
+    {"subscribe", subscribeOperands, 0, 2, subscribe},
     {"unsubscribe", "[NAME]", 0, 1, subscription<&ObjectManager::unsubscribe>},
+    {"suspend", "[NAME]", 0, 1, subscription<&ObjectManager::suspend>},
+    {"resume", "[NAME]", 0, 1, subscription<&ObjectManager::resume>},
     {"poll", "", 0, 0, plain<&ObjectManager::poll>},
     {"watch", "", 0, 0, watch},
 });
@@ -231,10 +249,13 @@ std::string commandHelp() {
     for (const Command& command : commands) {
         help += "  " + command.usage() + '\n';
     }
-    return help + "\nThe NAME of a subscription stands for a filter of its own. Without one, subscribe and\n"
-                  "watch share a nameless subscription, which subscribe leaves alone when it is there.\n"
-                  "At the end, zot-host shuts the providers down as the object manager does, and answers\n"
-                  "with what they delivered meanwhile, if anything.\n";
+    return help +
+           "\nThe NAME of a subscription stands for a filter of its own, or with filter= for that of the\n"
+           "subscription OTHER. Without one, subscribe and watch share a nameless subscription, which\n"
+           "subscribe leaves alone when it is there. suspend and resume switch a subscription off and on\n"
+           "again, as a client does by its SubscriptionState.\n"
+           "At the end, zot-host shuts the providers down as the object manager does, and answers\n"
+           "with what they delivered meanwhile, if anything.\n";
 }
 
 } // namespace ZOT::Host

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -88,7 +89,16 @@ std::vector<CleanUpStep> sfcbShutdownOrder(const Schema& schema) {
     return order;
 }
 
-void switchIndications(Provider& provider, const Class& served, bool on, const Properties& contextEntries) {
+Failure unknownSubscription(const std::string& name) {
+    return {CMPI_RC_ERR_NOT_FOUND,
+            name.empty() ? "there is no nameless subscription" : "no subscription is named " + name};
+}
+
+bool noneOn(const Subscriptions::Table& table) {
+    return std::none_of(table.begin(), table.end(), [](const auto& entry) { return entry.second.on; });
+}
+
+void switchIndicationsOf(Provider& provider, const Class& served, bool on, const Properties& contextEntries) {
     CMPIIndicationMI* mi = provider.indicationMI(served);
     Call call(provider.broker(), Due::nothing, contextEntries);
     call.run(
@@ -116,10 +126,20 @@ Provider& Dispatcher::providerOf(const Class& served) {
 
 bool Dispatcher::isSubscribed(const std::string& name) {
     return std::any_of(providers_.begin(), providers_.end(),
-                       [&](Provider& provider) { return provider.broker().holds(name); });
+                       [&](Provider& provider) { return provider.broker().subscriptions().holds(name); });
 }
 
-Results Dispatcher::subscribe(const std::string& name) {
+std::size_t Dispatcher::filterOf(const std::string& name) {
+    for (Provider& provider : providers_) {
+        const Subscriptions::Table table = provider.broker().subscriptions().table();
+        if (const auto found = table.find(name); found != table.end()) {
+            return found->second.filter;
+        }
+    }
+    throw unknownSubscription(name);
+}
+
+Results Dispatcher::subscribe(const std::string& name, const std::optional<std::string>& sharedWith) {
     const std::scoped_lock lock(subscriptionMutex_);
     if (isSubscribed(name)) {
         if (name.empty()) {
@@ -127,24 +147,32 @@ Results Dispatcher::subscribe(const std::string& name) {
         }
         throw Failure(CMPI_RC_ERR_ALREADY_EXISTS, "the subscription " + name + " exists already");
     }
+    const std::size_t filter = sharedWith ? filterOf(*sharedWith) : ++filtersMade_;
     Attempts attempts;
     for (Provider& provider : providers_) {
-        attempts.attempt([&] { subscribe(provider, name); });
+        attempts.attempt([&] { subscribe(provider, name, filter); });
     }
     attempts.finish();
     return {};
 }
 
 Results Dispatcher::unsubscribe(const std::string& name) {
+    return forEachHolder(name, [&](Provider& provider) { unsubscribe(provider, name); });
+}
+
+Results Dispatcher::switchSubscription(const std::string& name, bool on) {
+    return forEachHolder(name, [&](Provider& provider) { switchSubscription(provider, name, on); });
+}
+
+Results Dispatcher::forEachHolder(const std::string& name, const std::function<void(Provider&)>& change) {
     const std::scoped_lock lock(subscriptionMutex_);
     if (!isSubscribed(name)) {
-        throw Failure(CMPI_RC_ERR_NOT_FOUND, name.empty() ? "there is no nameless subscription"
-                                                          : "no subscription is named " + name);
+        throw unknownSubscription(name);
     }
     Attempts attempts;
     for (Provider& provider : providers_) {
-        if (provider.broker().holds(name)) {
-            attempts.attempt([&] { unsubscribe(provider, name); });
+        if (provider.broker().subscriptions().holds(name)) {
+            attempts.attempt([&] { change(provider); });
         }
     }
     attempts.finish();
@@ -160,47 +188,99 @@ void Dispatcher::askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*s
     });
 }
 
-void Dispatcher::subscribe(Provider& provider, const std::string& name) {
-    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
-    if (classes.empty()) {
-        return;
-    }
-    for (const Class* served : classes) {
+void Dispatcher::activate(Provider& provider) {
+    for (const Class* served : indicationClasses(schema_, provider)) {
         if (style_ == Style::sfcb) {
             askAboutFilter(*served, &CMPIIndicationMIFT::authorizeFilter, noOwner);
             askAboutFilter(*served, &CMPIIndicationMIFT::mustPoll);
         }
         askAboutFilter(*served, &CMPIIndicationMIFT::activateFilter, firstOrLast);
     }
-    if (provider.broker().take(name) == 1) {
-        const Class& first = *classes.front();
-        switchIndications(provider, first, true, contextOfOwnCall(first.nameSpace));
+}
+
+void Dispatcher::deActivate(Provider& provider) {
+    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
+    // sfcb deactivates a filter once for all the registrations that it activated.
+    const std::size_t count = style_ == Style::sfcb ? 1 : classes.size();
+    for (const Class* served : std::span(classes).first(count)) {
+        askAboutFilter(*served, &CMPIIndicationMIFT::deActivateFilter, firstOrLast);
+    }
+}
+
+void Dispatcher::switchIndications(Provider& provider, bool on) {
+    if (!provider.broker().subscriptions().switchIndications(on)) {
+        return;
+    }
+    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
+    // sfcb switches each registration, OpenPegasus the provider.
+    const std::size_t count = style_ == Style::sfcb ? classes.size() : 1;
+    for (const Class* served : std::span(classes).first(count)) {
+        switchIndicationsOf(provider, *served, on, contextOfOwnCall(served->nameSpace));
+    }
+}
+
+void Dispatcher::subscribe(Provider& provider, const std::string& name, std::size_t filter) {
+    if (indicationClasses(schema_, provider).empty()) {
+        return;
+    }
+    activate(provider);
+    Subscriptions& subscriptions = provider.broker().subscriptions();
+    const Subscriptions::Table before = subscriptions.table();
+    subscriptions.put(name, {filter});
+    // sfcb's first subscription is the first that the provider holds, OpenPegasus's the first that is on.
+    if (style_ == Style::sfcb ? before.empty() : noneOn(before)) {
+        switchIndications(provider, true);
     }
 }
 
 void Dispatcher::unsubscribe(Provider& provider, const std::string& name) {
-    const bool last = provider.broker().drop(name) == 0;
-    const std::vector<const Class*> classes = indicationClasses(schema_, provider);
-    const auto deActivate = [&] {
-        for (const Class* served : classes) {
-            askAboutFilter(*served, &CMPIIndicationMIFT::deActivateFilter, firstOrLast);
+    Subscriptions& subscriptions = provider.broker().subscriptions();
+    const Subscriptions::Subscription gone = subscriptions.table().at(name);
+    subscriptions.erase(name);
+    const Subscriptions::Table left = subscriptions.table();
+    if (style_ == Style::pegasus) {
+        // A subscription that is off was removed from the provider's sight already.
+        if (gone.on) {
+            deActivate(provider);
+            if (noneOn(left)) {
+                switchIndications(provider, false);
+            }
         }
-    };
-    if (!last) {
-        deActivate();
         return;
     }
-    const auto turnOff = [&] {
-        const Class& first = *classes.front();
-        switchIndications(provider, first, false, contextOfOwnCall(first.nameSpace));
-    };
-    // When the last subscription goes, sfcb turns indications off first, and OpenPegasus last.
+    // sfcb deactivates a filter with its last subscription, and turns indications off first with the last.
+    if (left.empty()) {
+        switchIndications(provider, false);
+    }
+    const auto sharesTheFilter = [&](const auto& entry) { return entry.second.filter == gone.filter; };
+    if (std::none_of(left.begin(), left.end(), sharesTheFilter)) {
+        deActivate(provider);
+    }
+}
+
+void Dispatcher::switchSubscription(Provider& provider, const std::string& name, bool on) {
+    Subscriptions& subscriptions = provider.broker().subscriptions();
+    Subscriptions::Table others = subscriptions.table();
+    Subscriptions::Subscription changed = others.at(name);
+    others.erase(name);
+    if (changed.on == on) {
+        return;
+    }
+    changed.on = on;
+    subscriptions.put(name, changed);
     if (style_ == Style::sfcb) {
-        turnOff();
-        deActivate();
+        // No filter call, and every subscriber of the provider loses its indications meanwhile.
+        switchIndications(provider, on);
+        return;
+    }
+    // OpenPegasus removes the subscription, or makes it anew.
+    if (on) {
+        activate(provider);
     } else {
-        deActivate();
-        turnOff();
+        deActivate(provider);
+    }
+    if (noneOn(others)) {
+        switchIndications(provider, on);
     }
 }
 
@@ -268,7 +348,7 @@ Results Dispatcher::cleanUp(const CleanUp& what) {
                 continue;
             }
             if (step.interface == Interface::indication) {
-                attempts.attempt([&] { switchIndications(provider, *step.served, false, context); });
+                attempts.attempt([&] { switchIndicationsOf(provider, *step.served, false, context); });
             }
             attempts.attempt([&] { provider.cleanUp(step.interface, true, context); });
         }

@@ -6,9 +6,11 @@
 #include "host/schema.h"
 #include "host/values.h"
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,8 +46,10 @@ public:
     Results serve(const Path& path, const BareProvider& provider);
 
     // In dispatcher.cpp: what goes to every provider.
-    Results subscribe(const std::string& name);
+    Results subscribe(const std::string& name, const std::optional<std::string>& sharedWith);
     Results unsubscribe(const std::string& name);
+    /// Sets the subscription's state to enabled or disabled.
+    Results switchSubscription(const std::string& name, bool on);
     Results autoStartInstances();
     Results performWork(const Instance& autoStart);
     Results poll();
@@ -70,8 +74,17 @@ private:
     void askAboutFilter(const Class& served, Slot CMPIIndicationMIFT::*slot, Last... last);
     /// Whether any provider holds the subscription.
     bool isSubscribed(const std::string& name);
-    void subscribe(Provider& provider, const std::string& name);
+    /// The filter of the subscription, from the first provider that holds it.
+    std::size_t filterOf(const std::string& name);
+    /// Runs the change for each provider that holds the subscription.
+    Results forEachHolder(const std::string& name, const std::function<void(Provider&)>& change);
+    void subscribe(Provider& provider, const std::string& name, std::size_t filter);
     void unsubscribe(Provider& provider, const std::string& name);
+    void switchSubscription(Provider& provider, const std::string& name, bool on);
+    void activate(Provider& provider);
+    void deActivate(Provider& provider);
+    /// Enables or disables the provider's indications, unless it was told so last.
+    void switchIndications(Provider& provider, bool on);
     /// The context of enableIndications, disableIndications and OpenPegasus's terminating clean-ups: a
     /// request's, in which OpenPegasus names nobody.
     Properties contextOfOwnCall(const std::string& nameSpace) const;
@@ -82,7 +95,8 @@ private:
     Hook hook_;
     Hypervisor hypervisor_{schema_};
     std::deque<Provider> providers_; ///< In the order in which they are polled and cleaned up.
-    std::mutex subscriptionMutex_;   ///< Held while a subscription is made or removed.
+    std::mutex subscriptionMutex_;   ///< Held while a subscription is made, changed or removed.
+    std::size_t filtersMade_ = 0;    ///< Guarded by the mutex above.
 };
 
 } // namespace ZOT::Host

@@ -65,12 +65,20 @@ Reply ObjectManager::invoke(const Path& path, const std::string& method, const P
     return answer([&] { return dispatcher_->invoke(path, method, arguments); });
 }
 
-Reply ObjectManager::subscribe(const std::string& name) {
-    return answer([&] { return dispatcher_->subscribe(name); });
+Reply ObjectManager::subscribe(const std::string& name, const std::optional<std::string>& sharedWith) {
+    return answer([&] { return dispatcher_->subscribe(name, sharedWith); });
 }
 
 Reply ObjectManager::unsubscribe(const std::string& name) {
     return answer([&] { return dispatcher_->unsubscribe(name); });
+}
+
+Reply ObjectManager::suspend(const std::string& name) {
+    return answer([&] { return dispatcher_->switchSubscription(name, false); });
+}
+
+Reply ObjectManager::resume(const std::string& name) {
+    return answer([&] { return dispatcher_->switchSubscription(name, true); });
 }
 
 Reply ObjectManager::poll() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,11 +44,16 @@ public:
                    const PropertyList& properties = {});
     Reply invoke(const Path& path, const std::string& method, const Properties& arguments = {});
 
-    // These three try every provider, storage first, and answer with the first failure. Each name is a
-    // subscription to a filter of its own. Subscribing one that exists fails with status 11, but for the
-    // empty name, which then stays as it is; unsubscribing one that does not exist fails with status 6.
-    Reply subscribe(const std::string& name = "");
+    // These try every provider, storage first, and answer with the first failure. Each name is a
+    // subscription to a filter of its own, or to that of the subscription `sharedWith`. Subscribing one that
+    // exists fails with status 11, but for the empty name, which then stays as it is; naming one that does
+    // not exist otherwise fails with status 6. Suspending and resuming set a subscription's state to disabled
+    // and enabled.
+    Reply subscribe(const std::string& name = "",
+                    const std::optional<std::string>& sharedWith = std::nullopt);
     Reply unsubscribe(const std::string& name = "");
+    Reply suspend(const std::string& name = "");
+    Reply resume(const std::string& name = "");
     Reply poll();
 
     /// The instances that ask for periodic work, and one round of that work.

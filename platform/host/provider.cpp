@@ -135,7 +135,7 @@ bool Provider::forget(Interface interface) {
     const bool ended =
         std::all_of(made_.begin(), made_.end(), [](const Made& other) { return other.mi == nullptr; });
     if (ended) {
-        broker_.dropAll();
+        broker_.subscriptions().clear();
     }
     return ended;
 }

@@ -334,7 +334,7 @@ Results Dispatcher::invoke(const Path& path, const std::string& method, const Pr
 
 Results Dispatcher::serve(const Path& path, const BareProvider& provider) {
     Broker broker(*this, "bare provider");
-    broker.take("");
+    broker.subscriptions().put("", {});
     return enter(broker, path, Due::instances, [&](Call& call, const CMPIObjectPath* handed) {
         return provider(broker.handle(), call.context(), call.result(), handed);
     });

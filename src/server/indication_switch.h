@@ -14,7 +14,12 @@ namespace ZOT {
 /// two the other way round. But sfcb calls deActivateFilter alone when one of several filters goes, and its
 /// shutdown may follow at once. The activations tell the two apart: OpenPegasus deactivates each filter that
 /// it activated, sfcb only the last subscription of each. So after a deActivateFilter, disableIndications
-/// turns indications off for good unless more filters were activated than deactivated since they last were.
+/// is the end of the last subscription unless more filters were activated than deactivated.
+///
+/// A subscription switched off and on gives sfcb's disableIndications and enableIndications with anything in
+/// between, and OpenPegasus's calls of a removal and of a new subscription. So the count is kept for the
+/// provider's life: sfcb's stays above zero while any subscription is left, and OpenPegasus's comes back to
+/// zero with the last.
 class IndicationSwitch {
 public:
     /// For activateFilter, once it has succeeded.
@@ -25,14 +30,8 @@ public:
     /// For deActivateFilter.
     void noteFilterGone() {
         apply([](Status now) {
-            const std::int32_t unmatched = now.unmatchedActivations - 1;
-            switch (now.state) {
-            case State::on:
-            case State::filterJustWent:
-                return Status{State::filterJustWent, unmatched};
-            default:
-                return offForGood;
-            }
+            const bool on = now.state == State::on || now.state == State::filterJustWent;
+            return Status{on ? State::filterJustWent : State::off, now.unmatchedActivations - 1};
         });
     }
 
@@ -44,28 +43,17 @@ public:
     /// For disableIndications.
     void turnOff() {
         apply([](Status now) {
-            switch (now.state) {
-            case State::off:
-                return offForGood;
-            case State::filterJustWent:
-                return now.unmatchedActivations > 0 ? Status{State::justTurnedOff, now.unmatchedActivations}
-                                                    : offForGood;
-            default:
-                return Status{State::justTurnedOff, now.unmatchedActivations};
-            }
+            const bool merelyOff = now.state == State::on ||
+                                   (now.state == State::filterJustWent && now.unmatchedActivations > 0);
+            return Status{merelyOff ? State::justTurnedOff : State::off, now.unmatchedActivations};
         });
     }
 
     /// For every other call but the clean-up.
     void noteCall() {
         apply([](Status now) {
-            switch (now.state) {
-            case State::on:
-            case State::filterJustWent:
-                return Status{State::on, now.unmatchedActivations};
-            default:
-                return offForGood;
-            }
+            const bool on = now.state == State::on || now.state == State::filterJustWent;
+            return Status{on ? State::on : State::off, now.unmatchedActivations};
         });
     }
 
@@ -83,9 +71,8 @@ private:
     /// Aligned as a whole, so that the atomic is lock-free and needs no libatomic under any compiler.
     struct alignas(std::uint64_t) Status {
         State state;
-        std::int32_t unmatchedActivations; ///< Activations less deactivations since indications were off.
+        std::int32_t unmatchedActivations; ///< Activations less deactivations.
     };
-    static constexpr Status offForGood{State::off, 0};
 
     void apply(Status (*change)(Status)) {
         Status now = status_.load();
@@ -93,7 +80,7 @@ private:
         }
     }
 
-    std::atomic<Status> status_ = offForGood;
+    std::atomic<Status> status_ = Status{State::off, 0};
     static_assert(std::atomic<Status>::is_always_lock_free);
 };
 

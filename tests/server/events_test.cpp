@@ -118,6 +118,34 @@ TEST_P(Farewell, ComesAfterOneOfTwoSubscriptionsWentButNotAfterBoth) {
     EXPECT_FALSE(saidFarewell()) << "both went";
 }
 
+TEST_P(Farewell, ComesAfterASubscriptionWasSwitchedOffAndOnAndWithAFilterLeft) {
+    ok("subscribe a");
+    ok("subscribe b");
+    ok("suspend a");
+    EXPECT_EQ(eventsOf(poll()), GetParam() == Host::Style::sfcb ? "" : "1 ")
+        << "sfcb switches the provider's indications off for every subscriber";
+    ok("resume a");
+    ok("unsubscribe b");
+    EXPECT_TRUE(saidFarewell()) << "a is on again";
+
+    ok("subscribe a");
+    ok("suspend a");
+    poll();
+    EXPECT_FALSE(saidFarewell()) << "a is off";
+
+    ok("subscribe a");
+    ok("subscribe b filter=a");
+    ok("unsubscribe a");
+    EXPECT_TRUE(saidFarewell()) << "b is left";
+
+    ok("subscribe a");
+    ok("subscribe b filter=a");
+    ok("unsubscribe a");
+    ok("unsubscribe b");
+    ok("subscribe c");
+    EXPECT_TRUE(saidFarewell()) << "c came after the filter went";
+}
+
 TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     subscribe();
     ok("unsubscribe");
@@ -159,10 +187,37 @@ TEST(IndicationSwitch, TellsWhetherIndicationsAreWantedAndWhetherTheFarewellIsDu
              // OpenPegasus: one of two subscriptions goes, then the other.
              {{activate, enable, activate, deActivate}, true, true},
              {{activate, enable, activate, deActivate, request, deActivate, disable}, false, false},
-             // A filter that sfcb deactivated for two subscriptions leaves nothing to the next one's count.
+             // A subscription switched off and on. sfcb: of a and b, a goes off, a poll, a comes on, b goes,
+             // and the shutdown; the same without the poll; a alone goes off, a poll, and the shutdown.
+             {{request, request, activate, enable, request, request, activate, disable, request, enable,
+               deActivate, disable},
+              false,
+              true},
+             {{request, request, activate, enable, request, request, activate, disable, enable, deActivate,
+               disable},
+              false,
+              true},
+             {{request, request, activate, enable, disable, request, disable}, false, false},
+             // sfcb: a goes off, b goes, c comes, a comes on, c goes, and the shutdown: a is left.
              {{activate, enable, activate, disable, deActivate, activate, enable, deActivate, disable},
               false,
+              true},
+             // OpenPegasus: the same as the first, then a alone goes off, a poll, and it comes on again.
+             {{activate, enable, activate, deActivate, request, activate, deActivate}, true, true},
+             {{activate, enable, deActivate, disable, request}, false, false},
+             {{activate, enable, deActivate, disable, request, activate, enable}, true, true},
+             // Two subscriptions of one filter. sfcb: the first goes, and the shutdown; both go, and the
+             // shutdown; both go, c comes with a filter of its own, and the shutdown.
+             {{request, request, activate, enable, request, request, activate, disable}, false, true},
+             {{request, request, activate, enable, request, request, activate, disable, deActivate, disable},
+              false,
               false},
+             {{request, request, activate, enable, request, request, activate, disable, deActivate, request,
+               request, activate, enable, disable},
+              false,
+              true},
+             // OpenPegasus calls the same as for two filters, above: both go, and c comes.
+             {{activate, enable, activate, deActivate, deActivate, disable, activate, enable}, true, true},
          }) {
         IndicationSwitch indications;
         std::string sequence;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
 
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* providerStarted = "1";
 constexpr const char* providerStopped = "2";
@@ -138,6 +140,20 @@ TEST_F(Console, ShowsPeopleOnlyTheIndicationsOfAPollAndAtTheEndThoseOfTheCleanUp
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(Console, SaysFarewellAtTheEndToASubscriptionSwitchedOffAndOnAgain) {
+    for (const Host::Style style : bothStyles) {
+        const auto [status, output, errors] =
+            runHost({"--json", "--like", nameOf(style)},
+                    "subscribe a\nsubscribe b\nsuspend a\npoll\nresume a\nunsubscribe b\n");
+        EXPECT_EQ(status, 0) << testing::PrintToString(errors);
+        ASSERT_EQ(output.size(), 7) << nameOf(style);
+        for (std::size_t line = 0; line < 6; ++line) {
+            EXPECT_THAT(eventIds(json::parse(output[line])), Not(Contains(providerStopped))) << line;
+        }
+        EXPECT_THAT(eventIds(json::parse(output[6])), ElementsAre(providerStopped)) << nameOf(style);
+    }
+}
+
 TEST_F(Console, PollsTheInventoryAsItIsNow) {
     HostProcess process({"--json"});
     const auto ask = [&](const std::string& command) {
@@ -204,6 +220,39 @@ TEST(BuiltLibraries, TakeTheRequestsThatHaveNoCommandAlsoAfterARestart) {
           host.query(start.path, "SELECT * FROM ZOT_AutoStartBaseServer", "WQL")}) {
         EXPECT_EQ(reply.status, CMPI_RC_ERR_NOT_SUPPORTED) << reply.message;
     }
+}
+
+/// sfcb switches indications for each registration: the storage provider has six indication classes, each
+/// registered, and the filter covers them all. It deactivates a filter once.
+TEST(BuiltLibraries, HaveSfcbSwitchTheStorageProviderForEachIndicationClassAndDeactivateAFilterOnce) {
+    Machine machine;
+    machine.set("ZOT_LOG", "info");
+    LogCapture log;
+    using Calls = std::map<std::string, int>;
+    const auto callsOf = [&](const std::string& line) {
+        machine.ok(line);
+        Calls calls;
+        for (const std::string& logged : log.takeLines()) {
+            for (const char* call : {"authorizeFilter", "mustPoll", "activateFilter", "deActivateFilter",
+                                     "enableIndications", "disableIndications"}) {
+                calls[call] += logged == std::string("info ZOTTroveArray: ") + call ? 1 : 0;
+            }
+        }
+        std::erase_if(calls, [](const auto& entry) { return entry.second == 0; });
+        return calls;
+    };
+    const Calls subscribed{{"authorizeFilter", 6}, {"mustPoll", 6}, {"activateFilter", 6}};
+    Calls first = subscribed;
+    first["enableIndications"] = 6;
+    EXPECT_EQ(callsOf("subscribe a"), first);
+    EXPECT_EQ(callsOf("subscribe b filter=a"), subscribed);
+    EXPECT_EQ(callsOf("subscribe c"), subscribed);
+    EXPECT_EQ(callsOf("suspend a"), (Calls{{"disableIndications", 6}}));
+    EXPECT_EQ(callsOf("suspend c"), Calls{});
+    EXPECT_EQ(callsOf("resume a"), (Calls{{"enableIndications", 6}}));
+    EXPECT_EQ(callsOf("unsubscribe a"), Calls{});
+    EXPECT_EQ(callsOf("unsubscribe b"), (Calls{{"deActivateFilter", 1}}));
+    EXPECT_EQ(callsOf("unsubscribe c"), (Calls{{"disableIndications", 6}, {"deActivateFilter", 1}}));
 }
 
 } // namespace

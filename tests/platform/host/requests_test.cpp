@@ -391,6 +391,65 @@ TEST(Indications, GoAsEachObjectManagerSubscribesAndUnsubscribes) {
     }
 }
 
+/// A subscription switched off and on, and one given the filter of another. sfcb switches the provider's
+/// indications, and only when that changes them; OpenPegasus removes a subscription and makes it anew.
+TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
+    const Lines none;
+    const Lines sfcbFirst{"Top authorizeFilter",   "Top mustPoll",          "Top activateFilter",
+                          "Top enableIndications", "Base authorizeFilter",  "Base mustPoll",
+                          "Base activateFilter",   "Base enableIndications"};
+    const Lines sfcbMore{"Top authorizeFilter",  "Top mustPoll",  "Top activateFilter",
+                         "Base authorizeFilter", "Base mustPoll", "Base activateFilter"};
+    const Lines pegasusFirst{"Top activateFilter", "Top enableIndications", "Base activateFilter",
+                             "Base enableIndications"};
+    const Lines pegasusMore{"Top activateFilter", "Base activateFilter"};
+    const Lines sfcbLast{"Top disableIndications", "Top deActivateFilter", "Base disableIndications",
+                         "Base deActivateFilter"};
+    const Lines pegasusLast{"Top deActivateFilter", "Top disableIndications", "Base deActivateFilter",
+                            "Base disableIndications"};
+    const Lines deActivated{"Top deActivateFilter", "Base deActivateFilter"};
+    struct Step {
+        const char* line;
+        Lines sfcb;
+        Lines pegasus;
+    };
+    const std::vector<Step> steps{
+        {"subscribe a", sfcbFirst, pegasusFirst},
+        {"subscribe b", sfcbMore, pegasusMore},
+        {"suspend a",
+         {"Top disableIndications", "Base disableIndications"},
+         {"Top deActivateFilter", "Base deActivateFilter"}},
+        {"suspend a", none, none},
+        {"suspend b", none, pegasusLast},
+        {"resume a",
+         {"Top enableIndications", "Base enableIndications"},
+         {"Top activateFilter", "Top enableIndications", "Base activateFilter", "Base enableIndications"}},
+        {"unsubscribe b", deActivated, none},
+        {"subscribe c filter=a", sfcbMore, pegasusMore},
+        {"unsubscribe a", none, deActivated},
+        {"subscribe d filter=c", sfcbMore, pegasusMore},
+        {"unsubscribe c", none, deActivated},
+        {"unsubscribe d", sfcbLast, pegasusLast},
+    };
+    for (const Style style : bothStyles) {
+        SCOPED_TRACE(nameOf(style));
+        Stage stage(style);
+        for (const auto& [line, sfcb, pegasus] : steps) {
+            const Reply reply = stage.host().run(line);
+            EXPECT_EQ(reply.message, "") << line;
+            Lines cues = stage.takeCues();
+            std::erase_if(cues, [](const std::string& cue) { return cue.ends_with("create Indication"); });
+            EXPECT_EQ(cues, style == Style::sfcb ? sfcb : pegasus) << line;
+        }
+        for (const auto& [line, status] :
+             {std::pair("suspend x", 6), std::pair("resume x", 6), std::pair("subscribe e filter=x", 6),
+              std::pair("subscribe e f", 4), std::pair("subscribe filter=a filter=b", 4)}) {
+            EXPECT_EQ(stage.host().run(line).status, status) << line;
+            EXPECT_THAT(stage.takeCues(), IsEmpty()) << line;
+        }
+    }
+}
+
 TEST(CleanUp, ComesOnceForEachInterface) {
     Stage stage(Style::pegasus);
     stage.host().run("names CIM_Element");
