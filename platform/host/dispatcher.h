@@ -73,7 +73,7 @@ private:
     void subscribe(Provider& provider, const std::string& name);
     void unsubscribe(Provider& provider, const std::string& name);
     /// The context of enableIndications, disableIndications and OpenPegasus's terminating clean-ups: a
-    /// request's, in which OpenPegasus names nobody.
+    /// request's under sfcb; OpenPegasus's has none of a request's entries.
     Properties contextOfOwnCall(const std::string& nameSpace) const;
     Results autoStartInstancesOf(const Provider& provider);
 

@@ -499,28 +499,40 @@ TEST(CleanUp, UnderSfcbTakesItsFarewellWithAKeptContext) {
     EXPECT_EQ(ObjectManager::keptContexts(), 0) << "the provider's end frees what it kept";
 }
 
+/// The entries of a request that a context has, or "none".
+std::string requestEntriesOf(const CMPIContext* context) {
+    std::string entries;
+    for (const char* name : {CMPIPrincipal, CMPIInitNameSpace, CMPIInvocationFlags}) {
+        CMPIStatus found = success;
+        context->ft->getEntry(context, name, &found);
+        if (found.rc == CMPI_RC_OK) {
+            entries += (entries.empty() ? "" : " ") + std::string(name);
+        }
+    }
+    return entries.empty() ? "none" : entries;
+}
+
 /// sfcb's up-calls need to know who asks, and each of its contexts but those at shutdown tells it.
-/// OpenPegasus names nobody where no client asks, and its up-calls do without.
-TEST(Contexts, OfTheIndicationSwitchesAndTheCleanUpsNameWhoAsksOnlyUnderSfcb) {
+/// OpenPegasus has none of a request's entries where no client asks, and its up-calls do without.
+TEST(Contexts, OfTheIndicationSwitchesAndTheCleanUpsAreARequestsOnlyUnderSfcb) {
+    const std::string request = ": CMPIPrincipal CMPIInitNameSpace CMPIInvocationFlags";
     for (const auto& [style, expected] :
-         {std::pair(Style::sfcb, Lines{"Base enableIndications: principal, up-call works",
-                                       "Base disableIndications: principal, up-call works",
-                                       "Base disableIndications: nobody, up-call fails",
-                                       "Base cleanup Indication 1: nobody, up-call fails"}),
-          std::pair(Style::pegasus, Lines{"Base enableIndications: nobody, up-call works",
-                                          "Base disableIndications: nobody, up-call works",
-                                          "Base cleanup Indication 1: nobody, up-call works"})}) {
+         {std::pair(Style::sfcb, Lines{"Base enableIndications" + request + ", up-call works",
+                                       "Base disableIndications" + request + ", up-call works",
+                                       "Base disableIndications: none, up-call fails",
+                                       "Base cleanup Indication 1: none, up-call fails"}),
+          std::pair(Style::pegasus, Lines{"Base enableIndications: none, up-call works",
+                                          "Base disableIndications: none, up-call works",
+                                          "Base cleanup Indication 1: none, up-call works"})}) {
         Stage stage(style);
         Lines seen;
         for (const std::string cue :
              {"Base enableIndications", "Base disableIndications", "Base cleanup Indication 1"}) {
             stage.parts[cue] = [&, cue](const Scene& scene) {
-                CMPIStatus found = success;
-                scene.context->ft->getEntry(scene.context, CMPIPrincipal, &found);
                 CMPIStatus upCall = success;
                 scene.broker->bft->enumerateInstanceNames(scene.broker, scene.context, scene.newPath("T_Fan"),
                                                           &upCall);
-                seen.push_back(cue + (found.rc == CMPI_RC_OK ? ": principal" : ": nobody") +
+                seen.push_back(cue + ": " + requestEntriesOf(scene.context) +
                                (upCall.rc == CMPI_RC_OK ? ", up-call works" : ", up-call fails"));
                 return success;
             };
