@@ -25,13 +25,18 @@ enum class Style {
     /// terminating clean-up a new and empty context. Makes a provider's up-calls one at a time, and they need
     /// `CMPIPrincipal`.
     sfcb,
-    /// Asks once for each association class, and refuses a source or a filter whose class the namespace does
-    /// not have. Its setPropertyFilter does nothing: it applies property lists itself. Hands every path over
-    /// with every key of its class, reads an absent one as 12 and an absent argument as 12, marks the
-    /// instances of an up-call's enumeration as null, and sends an unset element as 0 or an empty text. Calls
-    /// activateFilter alone for each subscription and deActivateFilter for each removal, and turns
-    /// indications off after the last. At shutdown only cleans up. Its contexts for enableIndications,
-    /// disableIndications and terminating clean-ups name nobody, and its up-calls do without `CMPIPrincipal`.
+    /// Asks once for each association class, and refuses a role that is not a name, and a source or a filter
+    /// whose class the namespace does not have. Its setPropertyFilter does nothing: it applies property lists
+    /// itself. Hands every path over with every key of its class, reads an absent one as 12 and an absent
+    /// argument as 12, marks the instances of an up-call's enumeration as null, and sends an unset element as
+    /// 0
+    /// or an empty text. Calls activateFilter alone for each subscription and deActivateFilter for each
+    /// removal,
+    /// and turns indications off after the last. At shutdown only cleans up. Its contexts for
+    /// enableIndications,
+    /// disableIndications and terminating clean-ups have none of a request's entries, and its up-calls do
+    /// without
+    /// them.
     pegasus,
 };
 

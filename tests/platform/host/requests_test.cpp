@@ -160,7 +160,7 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
     const Answer asked{.asked = true};
     const Answer nothing{};
     const Answer unserved{6, "Provider not found or not loadable"};
-    const Answer unknownSource{5, "unknown class root/kvx:T_Tape"};
+    const Answer unknownSource{4, "T_Tape"};
     // The request, then what sfcb answers and what OpenPegasus answers.
     const std::tuple<std::string, Answer, Answer> cases[] = {
         // sfcb refuses a path without keys before it looks at any class; OpenPegasus looks at the classes
@@ -171,13 +171,20 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
          {4, "assocClass: unknown class root/kvx:T_Tape"}},
         {"references T_Fan result=T_Cools", {7, "References operation for classes not supported"}, asked},
         {"reference-names T_Tape", {7, "ReferenceNames operation for classes not supported"}, unknownSource},
-        // Both look the namespace up first.
+        // sfcb looks for keys even before it looks for the namespace.
         {"references root/none:T_Fan",
+         {7, "References operation for classes not supported"},
+         {3, "unknown namespace root/none"}},
+        {R"(reference-names root/none:T_Fan.Name="f" result=T_Tape)",
          {3, "unknown namespace root/none"},
          {3, "unknown namespace root/none"}},
-        // sfcb never looks at the source's class.
+        // sfcb never looks at the source's class; OpenPegasus does so before it looks at the filters, and
+        // answers with the class's name.
         {R"(associator-names T_Tape.Name="x")", asked, unknownSource},
         {R"(associators T_Tape.Name="x" assoc=T_Cools)", asked, unknownSource},
+        {R"(references t_tape.Name="x" result=T_Reel)", unserved, {4, "t_tape"}},
+        {R"(reference-names T_Tape.Name="x" result=T_Holds)", asked, unknownSource},
+        {R"(associators root/cimv2:T_Fan.Name="f" result=T_Reel)", nothing, {4, "T_Fan"}},
         // A class that the request's namespace does not have, though another may.
         {"associators" + fan + " assoc=T_Tape", unserved, {4, "assocClass: unknown class root/kvx:T_Tape"}},
         {"associator-names" + fan + " assoc=" + image,
@@ -210,14 +217,44 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
         {R"(reference-names ROOT/KVX:T_Fan.Name="f" result=cim_link)", asked, asked},
     };
     Stage stage(GetParam());
-    for (const auto& [line, sfcb, pegasus] : cases) {
+    const auto expect = [&](const Reply& reply, const Answer& sfcb, const Answer& pegasus,
+                            const std::string& request) {
         const Answer& expected = GetParam() == Style::sfcb ? sfcb : pegasus;
-        const Reply reply = stage.host().run(line);
-        EXPECT_EQ(reply.status, expected.status) << line;
-        EXPECT_EQ(reply.message, expected.message) << line;
-        EXPECT_THAT(reply.paths, IsEmpty()) << line;
-        EXPECT_THAT(reply.instances, IsEmpty()) << line;
-        EXPECT_EQ(!stage.takeCues().empty(), expected.asked) << line;
+        EXPECT_EQ(reply.status, expected.status) << request;
+        EXPECT_EQ(reply.message, expected.message) << request;
+        EXPECT_THAT(reply.paths, IsEmpty()) << request;
+        EXPECT_THAT(reply.instances, IsEmpty()) << request;
+        EXPECT_EQ(!stage.takeCues().empty(), expected.asked) << request;
+    };
+    for (const auto& [line, sfcb, pegasus] : cases) {
+        expect(stage.host().run(line), sfcb, pegasus, line);
+    }
+
+    // zot-host's commands take only names as roles, so these come as a client's request would. OpenPegasus
+    // reads the roles as names before it looks at any class, or at the namespace.
+    using enum Host::Traversal;
+    const std::tuple<Host::Traversal, std::string, Host::Filter, Answer, Answer> roles[] = {
+        {associators, R"(T_Fan.Name="f")", {.role = "1st"}, asked, {4, R"(role: not a CIM name: "1st")"}},
+        {associatorNames,
+         R"(T_Tape.Name="x")",
+         {.assocClass = "T_Reel", .resultRole = "Left Side"},
+         unserved,
+         {4, R"(resultRole: not a CIM name: "Left Side")"}},
+        {referenceNames,
+         R"(root/none:T_Fan.Name="f")",
+         {.role = "Left-"},
+         {3, "unknown namespace root/none"},
+         {4, R"(role: not a CIM name: "Left-")"}},
+        {references, R"(T_Fan.Name="f")", {.role = "_Left2"}, asked, asked},
+        {associatorNames,
+         "T_Tape",
+         {.resultRole = "-"},
+         {7, "AssociatorNames operation for classes not supported"},
+         {4, R"(resultRole: not a CIM name: "-")"}},
+    };
+    for (const auto& [traversal, source, filter, sfcb, pegasus] : roles) {
+        const std::string request = source + " role " + filter.role + " resultRole " + filter.resultRole;
+        expect(stage.host().traverse(traversal, Host::Path::parse(source), filter), sfcb, pegasus, request);
     }
 }
 
