@@ -23,7 +23,7 @@ enum class Style {
     /// filter's last one, and turns indications off before that when no filter is left. Shuts down
     /// registration by registration, turning indications off directly before their clean-up, and hands each
     /// terminating clean-up a new and empty context. Makes a provider's up-calls one at a time, and they need
-    /// `CMPIPrincipal`.
+    /// `CMPIPrincipal`; answers classPathIsA of a class against its own name without one.
     sfcb,
     /// Asks once for each association class, and refuses a role that is not a name, and a source or a filter
     /// whose class the namespace does not have. Its setPropertyFilter does nothing: it applies property lists

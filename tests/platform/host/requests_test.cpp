@@ -5,12 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
 #include <latch>
 #include <thread>
 
 namespace ZOT::Testing {
 namespace {
 
+using namespace std::chrono_literals;
 using Host::ObjectManager;
 using Host::Reply;
 using Host::Style;
@@ -27,6 +30,9 @@ Stage::Part giving(const char* className, const char* name) {
         return scene.give(instance);
     };
 }
+
+/// Long enough for any request on a loaded machine; one that waits for a held delivery takes for ever.
+constexpr auto answerTime = 10s;
 
 CMPIStatus alert(const Scene& scene, const char* summary) {
     const CMPIInstance* indication = scene.newInstance("T_BaseAlert");
@@ -347,6 +353,75 @@ TEST(UpCalls, ReachTheOtherProviderButNeverComeBack) {
     stage.parts["Base Take"] = [](const Scene&) { return success; };
     EXPECT_THAT(stage.host().run("call T_Rack Post").message,
                 HasSubstr("Base: a method must call returnData"));
+}
+
+/// Both answer false for a class that the namespace lacks. sfcb answers a class against its own name at once;
+/// every other answer is an up-call, which under sfcb waits while a delivery of the same provider is held.
+TEST(UpCalls, AskWhetherAClassIsAnotherAndWaitForADeliveryOnlyWhereTheObjectManagerAsks) {
+    struct Case {
+        std::string className;
+        std::string other;
+        std::string answer;
+        bool waitsUnderSfcb;
+    };
+    const Case cases[] = {
+        {"T_Fan", "T_Fan", "1", false}, {"T_Fan", "CIM_Element", "1", true},
+        {"T_Fan", "T_Disk", "0", true}, {"T_Tape", "CIM_Element", "0", true},
+        {"T_Tape", "T_Fan", "0", true},
+    };
+    for (const Style style : bothStyles) {
+        SCOPED_TRACE(nameOf(style));
+        Stage stage(style);
+        stage.parts["Base Alert"] = [](const Scene& scene) { return alert(scene, "a"), scene.giveNumber(0); };
+        stage.parts["Base IsA"] = [](const Scene& scene) {
+            const auto text = [&](const char* name) {
+                return textOf(scene.arguments->ft->getArg(scene.arguments, name, nullptr).value.string);
+            };
+            CMPIStatus status = success;
+            const CMPIBoolean isA = scene.broker->eft->classPathIsA(
+                scene.broker, scene.newPath(text("Class").c_str()), text("Of").c_str(), &status);
+            return status.rc == CMPI_RC_OK ? scene.giveNumber(isA) : status;
+        };
+        stage.host().run("subscribe");
+
+        // The delivery waits inside its up-call, as one to a listener that never answers does.
+        std::promise<void> held;
+        std::promise<void> opened;
+        stage.host().setHook([&held, open = opened.get_future().share()](std::string_view slot) {
+            if (slot == "deliverIndication") {
+                held.set_value();
+                open.wait();
+            }
+            return CMPI_RC_OK;
+        });
+        std::future<Reply> delivery =
+            std::async(std::launch::async, [&] { return stage.host().run("call T_Fan Alert"); });
+        const bool isHeld = held.get_future().wait_for(answerTime) == std::future_status::ready;
+        EXPECT_TRUE(isHeld) << "the delivery never came";
+
+        std::vector<std::future<Reply>> answers;
+        for (const Case& asked : cases) {
+            const std::string line =
+                "call T_Fan IsA Class=string:" + asked.className + " Of=string:" + asked.other;
+            answers.push_back(
+                std::async(std::launch::async, [&stage, line] { return stage.host().run(line); }));
+        }
+        const auto heldUntil = std::chrono::steady_clock::now() + 200ms;
+        for (std::size_t index = 0; isHeld && index < answers.size(); ++index) {
+            const bool waits = style == Style::sfcb && cases[index].waitsUnderSfcb;
+            const bool answered = answers[index].wait_until(waits ? heldUntil : heldUntil + answerTime) ==
+                                  std::future_status::ready;
+            EXPECT_EQ(answered, !waits) << cases[index].className << " is a " << cases[index].other;
+        }
+        opened.set_value();
+        EXPECT_TRUE(delivery.get().ok());
+        for (std::size_t index = 0; index < answers.size(); ++index) {
+            const Reply reply = answers[index].get();
+            EXPECT_EQ(reply.ok() ? reply.values.at(0).text() : reply.message, cases[index].answer)
+                << cases[index].className << " is a " << cases[index].other;
+        }
+        stage.host().setHook({});
+    }
 }
 
 TEST(Indications, AreDeliveredOnlyBetweenSubscribeAndUnsubscribe) {
