@@ -214,10 +214,27 @@ CMPIDateTime* newDateTimeFromChars(const CMPIBroker* broker, const char* text, C
     });
 }
 
+/// Whether sfcb answers without an up-call: a class against its own name. What is wrong with the arguments is
+/// the slot's to report.
+bool isAnsweredAtOnce(const CMPIBroker* broker, const CMPIObjectPath* path, const char* className) {
+    try {
+        return callOf(broker).broker().dispatcher().style() == Style::sfcb && className != nullptr &&
+               sameName(contentOf(path).className, className);
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+/// Both answer false for a class that the namespace lacks.
 CMPIBoolean classPathIsA(const CMPIBroker* broker, const CMPIObjectPath* path, const char* className,
                          CMPIStatus* rc) {
+    if (isAnsweredAtOnce(broker, path, className)) {
+        return slot(__func__, rc, [] { return CMPIBoolean{1}; });
+    }
     return upCall(__func__, broker, rc, [&] {
-        return static_cast<CMPIBoolean>(schemaOf(broker).classOf(contentOf(path)).isA(textFrom(className)));
+        const Path& asked = contentOf(path);
+        const Class* declared = schemaOf(broker).find(asked.nameSpace, asked.className);
+        return static_cast<CMPIBoolean>(declared != nullptr && declared->isA(textFrom(className)));
     });
 }
 

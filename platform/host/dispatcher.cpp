@@ -285,11 +285,7 @@ void Dispatcher::switchSubscription(Provider& provider, const std::string& name,
 }
 
 Properties Dispatcher::contextOfOwnCall(const std::string& nameSpace) const {
-    Properties entries = requestContext(nameSpace);
-    if (style_ == Style::pegasus) {
-        std::erase_if(entries, [](const Property& entry) { return entry.name == CMPIPrincipal; });
-    }
-    return entries;
+    return style_ == Style::pegasus ? Properties{} : requestContext(nameSpace);
 }
 
 Results Dispatcher::autoStartInstancesOf(const Provider& provider) {

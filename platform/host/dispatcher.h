@@ -86,7 +86,7 @@ private:
     /// Enables or disables the provider's indications, unless it was told so last.
     void switchIndications(Provider& provider, bool on);
     /// The context of enableIndications, disableIndications and OpenPegasus's terminating clean-ups: a
-    /// request's, in which OpenPegasus names nobody.
+    /// request's under sfcb; OpenPegasus's has none of a request's entries.
     Properties contextOfOwnCall(const std::string& nameSpace) const;
     Results autoStartInstancesOf(const Provider& provider);
 

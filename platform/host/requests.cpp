@@ -2,10 +2,12 @@
 #include "host/call.h"
 #include "host/dispatcher.h"
 #include "host/hypervisor.h"
+#include "host/text.h"
 
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 namespace ZOT::Host {
 namespace {
@@ -100,8 +102,9 @@ std::string Filter::*associationFilter(Traversal traversal) {
     return toReferences(traversal) ? &Filter::resultClass : &Filter::assocClass;
 }
 
-/// Throws what sfcb answers itself, without asking a provider. Clients match on the texts. sfcb never looks
-/// at the source's class, nor at the resultClass of associators.
+/// Throws what sfcb answers itself, without asking a provider. Clients match on the texts. sfcb looks for
+/// keys before anything else, the namespace included, and never at the source's class, nor at the resultClass
+/// of associators.
 void checkAsSfcb(const Schema& schema, Traversal traversal, const Path& source, const Filter& filter) {
     // In the order of Traversal.
     static constexpr std::array operations{"Associator", "AssociatorNames", "References", "ReferenceNames"};
@@ -109,15 +112,27 @@ void checkAsSfcb(const Schema& schema, Traversal traversal, const Path& source, 
         const std::string operation = operations.at(static_cast<std::size_t>(traversal));
         throw Failure(CMPI_RC_ERR_NOT_SUPPORTED, operation + " operation for classes not supported");
     }
+    schema.requireNameSpace(source.nameSpace);
     const std::string& association = filter.*associationFilter(traversal);
     if (!association.empty() && schema.find(source.nameSpace, association) == nullptr) {
         throw Failure(CMPI_RC_ERR_NOT_FOUND, "Provider not found or not loadable");
     }
 }
 
-/// Throws what OpenPegasus answers for a source or a filter's class that the namespace does not have.
+/// Throws what OpenPegasus answers for a role that is not a name, and for a source or a filter's class that
+/// the namespace does not have. It reads the roles as names before it looks at any class.
 void checkAsPegasus(const Schema& schema, Traversal traversal, const Path& source, const Filter& filter) {
-    schema.classOf(source);
+    for (const auto& [role, name] :
+         {std::pair(&filter.role, "role"), std::pair(&filter.resultRole, "resultRole")}) {
+        if (!role->empty() && !isName(*role)) {
+            throw Failure(CMPI_RC_ERR_INVALID_PARAMETER,
+                          std::string(name) + ": not a CIM name: " + quote(*role));
+        }
+    }
+    schema.requireNameSpace(source.nameSpace);
+    if (schema.find(source.nameSpace, source.className) == nullptr) {
+        throw Failure(CMPI_RC_ERR_INVALID_PARAMETER, source.className);
+    }
     const auto require = [&](const std::string& className, CMPIrc status, const char* name) {
         if (!className.empty() && schema.find(source.nameSpace, className) == nullptr) {
             throw Failure(status,
@@ -256,7 +271,6 @@ Results Dispatcher::query(const Path& path, const std::string& query, const std:
 Results Dispatcher::traverse(Traversal traversal, const Path& source, const Filter& filter,
                              const PropertyList& properties) {
     const std::string& nameSpace = source.nameSpace;
-    schema_.requireNameSpace(nameSpace);
     if (style_ == Style::sfcb) {
         checkAsSfcb(schema_, traversal, source, filter);
     } else {

@@ -5,12 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
 #include <latch>
 #include <thread>
 
 namespace ZOT::Testing {
 namespace {
 
+using namespace std::chrono_literals;
 using Host::ObjectManager;
 using Host::Reply;
 using Host::Style;
@@ -27,6 +30,9 @@ Stage::Part giving(const char* className, const char* name) {
         return scene.give(instance);
     };
 }
+
+/// Long enough for any request on a loaded machine; one that waits for a held delivery takes for ever.
+constexpr auto answerTime = 10s;
 
 CMPIStatus alert(const Scene& scene, const char* summary) {
     const CMPIInstance* indication = scene.newInstance("T_BaseAlert");
@@ -160,7 +166,7 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
     const Answer asked{.asked = true};
     const Answer nothing{};
     const Answer unserved{6, "Provider not found or not loadable"};
-    const Answer unknownSource{5, "unknown class root/kvx:T_Tape"};
+    const Answer unknownSource{4, "T_Tape"};
     // The request, then what sfcb answers and what OpenPegasus answers.
     const std::tuple<std::string, Answer, Answer> cases[] = {
         // sfcb refuses a path without keys before it looks at any class; OpenPegasus looks at the classes
@@ -171,13 +177,20 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
          {4, "assocClass: unknown class root/kvx:T_Tape"}},
         {"references T_Fan result=T_Cools", {7, "References operation for classes not supported"}, asked},
         {"reference-names T_Tape", {7, "ReferenceNames operation for classes not supported"}, unknownSource},
-        // Both look the namespace up first.
+        // sfcb looks for keys even before it looks for the namespace.
         {"references root/none:T_Fan",
+         {7, "References operation for classes not supported"},
+         {3, "unknown namespace root/none"}},
+        {R"(reference-names root/none:T_Fan.Name="f" result=T_Tape)",
          {3, "unknown namespace root/none"},
          {3, "unknown namespace root/none"}},
-        // sfcb never looks at the source's class.
+        // sfcb never looks at the source's class; OpenPegasus does so before it looks at the filters, and
+        // answers with the class's name.
         {R"(associator-names T_Tape.Name="x")", asked, unknownSource},
         {R"(associators T_Tape.Name="x" assoc=T_Cools)", asked, unknownSource},
+        {R"(references t_tape.Name="x" result=T_Reel)", unserved, {4, "t_tape"}},
+        {R"(reference-names T_Tape.Name="x" result=T_Holds)", asked, unknownSource},
+        {R"(associators root/cimv2:T_Fan.Name="f" result=T_Reel)", nothing, {4, "T_Fan"}},
         // A class that the request's namespace does not have, though another may.
         {"associators" + fan + " assoc=T_Tape", unserved, {4, "assocClass: unknown class root/kvx:T_Tape"}},
         {"associator-names" + fan + " assoc=" + image,
@@ -210,14 +223,44 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
         {R"(reference-names ROOT/KVX:T_Fan.Name="f" result=cim_link)", asked, asked},
     };
     Stage stage(GetParam());
-    for (const auto& [line, sfcb, pegasus] : cases) {
+    const auto expect = [&](const Reply& reply, const Answer& sfcb, const Answer& pegasus,
+                            const std::string& request) {
         const Answer& expected = GetParam() == Style::sfcb ? sfcb : pegasus;
-        const Reply reply = stage.host().run(line);
-        EXPECT_EQ(reply.status, expected.status) << line;
-        EXPECT_EQ(reply.message, expected.message) << line;
-        EXPECT_THAT(reply.paths, IsEmpty()) << line;
-        EXPECT_THAT(reply.instances, IsEmpty()) << line;
-        EXPECT_EQ(!stage.takeCues().empty(), expected.asked) << line;
+        EXPECT_EQ(reply.status, expected.status) << request;
+        EXPECT_EQ(reply.message, expected.message) << request;
+        EXPECT_THAT(reply.paths, IsEmpty()) << request;
+        EXPECT_THAT(reply.instances, IsEmpty()) << request;
+        EXPECT_EQ(!stage.takeCues().empty(), expected.asked) << request;
+    };
+    for (const auto& [line, sfcb, pegasus] : cases) {
+        expect(stage.host().run(line), sfcb, pegasus, line);
+    }
+
+    // zot-host's commands take only names as roles, so these come as a client's request would. OpenPegasus
+    // reads the roles as names before it looks at any class, or at the namespace.
+    using enum Host::Traversal;
+    const std::tuple<Host::Traversal, std::string, Host::Filter, Answer, Answer> roles[] = {
+        {associators, R"(T_Fan.Name="f")", {.role = "1st"}, asked, {4, R"(role: not a CIM name: "1st")"}},
+        {associatorNames,
+         R"(T_Tape.Name="x")",
+         {.assocClass = "T_Reel", .resultRole = "Left Side"},
+         unserved,
+         {4, R"(resultRole: not a CIM name: "Left Side")"}},
+        {referenceNames,
+         R"(root/none:T_Fan.Name="f")",
+         {.role = "Left-"},
+         {3, "unknown namespace root/none"},
+         {4, R"(role: not a CIM name: "Left-")"}},
+        {references, R"(T_Fan.Name="f")", {.role = "_Left2"}, asked, asked},
+        {associatorNames,
+         "T_Tape",
+         {.resultRole = "-"},
+         {7, "AssociatorNames operation for classes not supported"},
+         {4, R"(resultRole: not a CIM name: "-")"}},
+    };
+    for (const auto& [traversal, source, filter, sfcb, pegasus] : roles) {
+        const std::string request = source + " role " + filter.role + " resultRole " + filter.resultRole;
+        expect(stage.host().traverse(traversal, Host::Path::parse(source), filter), sfcb, pegasus, request);
     }
 }
 
@@ -310,6 +353,75 @@ TEST(UpCalls, ReachTheOtherProviderButNeverComeBack) {
     stage.parts["Base Take"] = [](const Scene&) { return success; };
     EXPECT_THAT(stage.host().run("call T_Rack Post").message,
                 HasSubstr("Base: a method must call returnData"));
+}
+
+/// Both answer false for a class that the namespace lacks. sfcb answers a class against its own name at once;
+/// every other answer is an up-call, which under sfcb waits while a delivery of the same provider is held.
+TEST(UpCalls, AskWhetherAClassIsAnotherAndWaitForADeliveryOnlyWhereTheObjectManagerAsks) {
+    struct Case {
+        std::string className;
+        std::string other;
+        std::string answer;
+        bool waitsUnderSfcb;
+    };
+    const Case cases[] = {
+        {"T_Fan", "T_Fan", "1", false}, {"T_Fan", "CIM_Element", "1", true},
+        {"T_Fan", "T_Disk", "0", true}, {"T_Tape", "CIM_Element", "0", true},
+        {"T_Tape", "T_Fan", "0", true},
+    };
+    for (const Style style : bothStyles) {
+        SCOPED_TRACE(nameOf(style));
+        Stage stage(style);
+        stage.parts["Base Alert"] = [](const Scene& scene) { return alert(scene, "a"), scene.giveNumber(0); };
+        stage.parts["Base IsA"] = [](const Scene& scene) {
+            const auto text = [&](const char* name) {
+                return textOf(scene.arguments->ft->getArg(scene.arguments, name, nullptr).value.string);
+            };
+            CMPIStatus status = success;
+            const CMPIBoolean isA = scene.broker->eft->classPathIsA(
+                scene.broker, scene.newPath(text("Class").c_str()), text("Of").c_str(), &status);
+            return status.rc == CMPI_RC_OK ? scene.giveNumber(isA) : status;
+        };
+        stage.host().run("subscribe");
+
+        // The delivery waits inside its up-call, as one to a listener that never answers does.
+        std::promise<void> held;
+        std::promise<void> opened;
+        stage.host().setHook([&held, open = opened.get_future().share()](std::string_view slot) {
+            if (slot == "deliverIndication") {
+                held.set_value();
+                open.wait();
+            }
+            return CMPI_RC_OK;
+        });
+        std::future<Reply> delivery =
+            std::async(std::launch::async, [&] { return stage.host().run("call T_Fan Alert"); });
+        const bool isHeld = held.get_future().wait_for(answerTime) == std::future_status::ready;
+        EXPECT_TRUE(isHeld) << "the delivery never came";
+
+        std::vector<std::future<Reply>> answers;
+        for (const Case& asked : cases) {
+            const std::string line =
+                "call T_Fan IsA Class=string:" + asked.className + " Of=string:" + asked.other;
+            answers.push_back(
+                std::async(std::launch::async, [&stage, line] { return stage.host().run(line); }));
+        }
+        const auto heldUntil = std::chrono::steady_clock::now() + 200ms;
+        for (std::size_t index = 0; isHeld && index < answers.size(); ++index) {
+            const bool waits = style == Style::sfcb && cases[index].waitsUnderSfcb;
+            const bool answered = answers[index].wait_until(waits ? heldUntil : heldUntil + answerTime) ==
+                                  std::future_status::ready;
+            EXPECT_EQ(answered, !waits) << cases[index].className << " is a " << cases[index].other;
+        }
+        opened.set_value();
+        EXPECT_TRUE(delivery.get().ok());
+        for (std::size_t index = 0; index < answers.size(); ++index) {
+            const Reply reply = answers[index].get();
+            EXPECT_EQ(reply.ok() ? reply.values.at(0).text() : reply.message, cases[index].answer)
+                << cases[index].className << " is a " << cases[index].other;
+        }
+        stage.host().setHook({});
+    }
 }
 
 TEST(Indications, AreDeliveredOnlyBetweenSubscribeAndUnsubscribe) {
@@ -558,28 +670,40 @@ TEST(CleanUp, UnderSfcbTakesItsFarewellWithAKeptContext) {
     EXPECT_EQ(ObjectManager::keptContexts(), 0) << "the provider's end frees what it kept";
 }
 
+/// The entries of a request that a context has, or "none".
+std::string requestEntriesOf(const CMPIContext* context) {
+    std::string entries;
+    for (const char* name : {CMPIPrincipal, CMPIInitNameSpace, CMPIInvocationFlags}) {
+        CMPIStatus found = success;
+        context->ft->getEntry(context, name, &found);
+        if (found.rc == CMPI_RC_OK) {
+            entries += (entries.empty() ? "" : " ") + std::string(name);
+        }
+    }
+    return entries.empty() ? "none" : entries;
+}
+
 /// sfcb's up-calls need to know who asks, and each of its contexts but those at shutdown tells it.
-/// OpenPegasus names nobody where no client asks, and its up-calls do without.
-TEST(Contexts, OfTheIndicationSwitchesAndTheCleanUpsNameWhoAsksOnlyUnderSfcb) {
+/// OpenPegasus has none of a request's entries where no client asks, and its up-calls do without.
+TEST(Contexts, OfTheIndicationSwitchesAndTheCleanUpsAreARequestsOnlyUnderSfcb) {
+    const std::string request = ": CMPIPrincipal CMPIInitNameSpace CMPIInvocationFlags";
     for (const auto& [style, expected] :
-         {std::pair(Style::sfcb, Lines{"Base enableIndications: principal, up-call works",
-                                       "Base disableIndications: principal, up-call works",
-                                       "Base disableIndications: nobody, up-call fails",
-                                       "Base cleanup Indication 1: nobody, up-call fails"}),
-          std::pair(Style::pegasus, Lines{"Base enableIndications: nobody, up-call works",
-                                          "Base disableIndications: nobody, up-call works",
-                                          "Base cleanup Indication 1: nobody, up-call works"})}) {
+         {std::pair(Style::sfcb, Lines{"Base enableIndications" + request + ", up-call works",
+                                       "Base disableIndications" + request + ", up-call works",
+                                       "Base disableIndications: none, up-call fails",
+                                       "Base cleanup Indication 1: none, up-call fails"}),
+          std::pair(Style::pegasus, Lines{"Base enableIndications: none, up-call works",
+                                          "Base disableIndications: none, up-call works",
+                                          "Base cleanup Indication 1: none, up-call works"})}) {
         Stage stage(style);
         Lines seen;
         for (const std::string cue :
              {"Base enableIndications", "Base disableIndications", "Base cleanup Indication 1"}) {
             stage.parts[cue] = [&, cue](const Scene& scene) {
-                CMPIStatus found = success;
-                scene.context->ft->getEntry(scene.context, CMPIPrincipal, &found);
                 CMPIStatus upCall = success;
                 scene.broker->bft->enumerateInstanceNames(scene.broker, scene.context, scene.newPath("T_Fan"),
                                                           &upCall);
-                seen.push_back(cue + (found.rc == CMPI_RC_OK ? ": principal" : ": nobody") +
+                seen.push_back(cue + ": " + requestEntriesOf(scene.context) +
                                (upCall.rc == CMPI_RC_OK ? ", up-call works" : ", up-call fails"));
                 return success;
             };
