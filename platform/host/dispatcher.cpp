@@ -228,6 +228,7 @@ void Dispatcher::subscribe(Provider& provider, const std::string& name, std::siz
     const Subscriptions::Table before = subscriptions.table();
     subscriptions.put(name, {filter});
     // sfcb's first subscription is the first that the provider holds, OpenPegasus's the first that is on.
+    // What sfcb does for a new subscription while every other one is switched off was not measured.
     if (style_ == Style::sfcb ? before.empty() : noneOn(before)) {
         switchIndications(provider, true);
     }

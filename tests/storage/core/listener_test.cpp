@@ -169,25 +169,32 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
 }
 
 TEST_P(SlowListener, HasOnlyTheFirstInstanceOfAClassWaitForTheBroker) {
-    // The controller's class was never made.
+    // Each hands back a class that none before it made, and waits for its fetch outside the lock.
+    const Lines requests{"instances ZOT_TAArrayController", "get " + arraySystem, "references " + disk.at(1),
+                         "associators " + disk.at(1)};
     std::future<Host::Reply> cycle;
-    std::future<Host::Reply> controllers;
+    std::vector<std::future<Host::Reply>> answers;
     const DeliveryGate::OpenAtExit opener(gate);
     failDisk(0);
     cycle = pollStorage();
     ASSERT_TRUE(gate.awaitDeliveries(1));
 
-    controllers = ask("instances ZOT_TAArrayController");
-    expectToWaitOnlyUnderSfcb(controllers);
-    EXPECT_EQ(healthOf(0), "25");
-    if (GetParam() == Host::Style::sfcb) {
-        EXPECT_EQ(controllers.wait_for(0s), std::future_status::timeout) << "no delivery held the fetch up";
+    for (const std::string& request : requests) {
+        SCOPED_TRACE(request);
+        answers.push_back(ask(request));
+        expectToWaitOnlyUnderSfcb(answers.back());
+        EXPECT_EQ(healthOf(0), "25") << "the disk's class is made";
+        if (GetParam() == Host::Style::sfcb) {
+            EXPECT_EQ(answers.back().wait_for(0s), std::future_status::timeout) << "no delivery held it up";
+        }
     }
 
     gate.open();
-    const Host::Reply answer = controllers.get();
-    EXPECT_TRUE(answer.ok()) << answer.message;
-    EXPECT_EQ(answer.instances.size(), 1U);
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        const Host::Reply answer = answers[index].get();
+        EXPECT_TRUE(answer.ok()) << requests[index] << ": " << answer.message;
+        EXPECT_THAT(answer.instances, testing::Not(IsEmpty())) << requests[index];
+    }
     EXPECT_TRUE(cycle.get().ok());
 }
 
