@@ -3,6 +3,7 @@
 #include "works.h"
 
 #include <iomanip>
+#include <optional>
 #include <ostream>
 
 namespace ZOT::Bench {
@@ -61,17 +62,19 @@ void Report::printMemory(std::size_t diskCount) const {
 
 void Report::printPeak(std::size_t diskCount) const {
     if (const auto run = runs_.find(nameOf("associators-peak", diskCount)); run != runs_.end()) {
-        GetOutputStream() << std::left << std::setw(54)
-                          << "MiB at most of associators, " + std::to_string(diskCount) + " disks"
-                          << std::right << std::fixed << std::setprecision(2) << std::setw(6)
-                          << run->second.counters.at(peakCounter) / 1024 / 1024 << '\n';
+        printRow("MiB at most of associators, " + std::to_string(diskCount) + " disks",
+                 run->second.counters.at(peakCounter) / 1024 / 1024);
     }
 }
 
-void Report::printRow(const std::string& title, double figure, int target) const {
-    GetOutputStream() << std::left << std::setw(54) << title << std::right << std::fixed
-                      << std::setprecision(2) << std::setw(6) << figure << "   at most " << std::setw(2)
-                      << target << (figure <= target ? "   reached\n" : "   MISSED\n");
+void Report::printRow(const std::string& title, double figure, std::optional<int> target) const {
+    std::ostream& out = GetOutputStream();
+    out << std::left << std::setw(54) << title << std::right << std::fixed << std::setprecision(2)
+        << std::setw(6) << figure;
+    if (target) {
+        out << "   at most " << std::setw(2) << *target << (figure <= *target ? "   reached" : "   MISSED");
+    }
+    out << '\n';
 }
 
 } // namespace ZOT::Bench

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ private:
     /// Has no target: it shows what holding an answer would cost.
     void printPeak(std::size_t diskCount) const;
 
-    void printRow(const std::string& title, double figure, int target) const;
+    /// Without a target, the figure alone.
+    void printRow(const std::string& title, double figure, std::optional<int> target = std::nullopt) const;
 
     std::map<std::string, Run> runs_;
 };

@@ -44,50 +44,42 @@ void CollectionProvider::getInstance(const CmpiContext& context, const CmpiObjec
 void CollectionProvider::associators(const CmpiContext& context, const CmpiObjectPath& path,
                                      const CmpiAssociationFilter& filter, CmpiInstanceResult& result) {
     std::vector<CmpiObjectPath> elsewhere;
-    answerWhenReady(
-        context,
-        [&](const AncestryAnswers& learnt) {
-            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::ends, learnt);
-        },
-        [&](const AncestryAnswers& learnt) {
-            instanceCollection_.associators(path, filter, learnt, result, elsewhere);
-        });
+    answerAssociation(context, path, filter, AssociationAnswer::ends, [&](const AncestryAnswers& learnt) {
+        instanceCollection_.associators(path, filter, learnt, result, elsewhere);
+    });
     instanceCollection_.returnElsewhere(context, elsewhere, result);
 }
 
 void CollectionProvider::associatorNames(const CmpiContext& context, const CmpiObjectPath& path,
                                          const CmpiAssociationFilter& filter, CmpiObjectPathResult& result) {
-    answerWhenReady(
-        context,
-        [&](const AncestryAnswers& learnt) {
-            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::paths, learnt);
-        },
-        [&](const AncestryAnswers& learnt) {
-            instanceCollection_.associatorNames(path, filter, learnt, result);
-        });
+    answerAssociation(context, path, filter, AssociationAnswer::paths, [&](const AncestryAnswers& learnt) {
+        instanceCollection_.associatorNames(path, filter, learnt, result);
+    });
 }
 
 void CollectionProvider::references(const CmpiContext& context, const CmpiObjectPath& path,
                                     const CmpiAssociationFilter& filter, CmpiInstanceResult& result) {
-    answerWhenReady(
-        context,
-        [&](const AncestryAnswers& learnt) {
-            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::associations,
-                                                          learnt);
-        },
+    answerAssociation(
+        context, path, filter, AssociationAnswer::associations,
         [&](const AncestryAnswers& learnt) { instanceCollection_.references(path, filter, learnt, result); });
 }
 
 void CollectionProvider::referenceNames(const CmpiContext& context, const CmpiObjectPath& path,
                                         const CmpiAssociationFilter& filter, CmpiObjectPathResult& result) {
+    answerAssociation(context, path, filter, AssociationAnswer::paths, [&](const AncestryAnswers& learnt) {
+        instanceCollection_.referenceNames(path, filter, learnt, result);
+    });
+}
+
+void CollectionProvider::answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
+                                           const CmpiAssociationFilter& filter, AssociationAnswer handedBack,
+                                           const std::function<void(const AncestryAnswers&)>& answer) {
     answerWhenReady(
         context,
         [&](const AncestryAnswers& learnt) {
-            return instanceCollection_.needsOfAssociation(path, filter, AssociationAnswer::paths, learnt);
+            return instanceCollection_.needsOfAssociation(path, filter, handedBack, learnt);
         },
-        [&](const AncestryAnswers& learnt) {
-            instanceCollection_.referenceNames(path, filter, learnt, result);
-        });
+        answer);
 }
 
 void CollectionProvider::answerWhenReady(const CmpiContext& context,

@@ -43,6 +43,10 @@ private:
     void answerWhenReady(const CmpiContext& context,
                          const std::function<BrokerNeeds(const AncestryAnswers&)>& needs,
                          const std::function<void(const AncestryAnswers&)>& answer);
+    /// The same for an association request, which needs what its filter asks and what it hands back.
+    void answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
+                           const CmpiAssociationFilter& filter, AssociationAnswer handedBack,
+                           const std::function<void(const AncestryAnswers&)>& answer);
 
     Logger logger_;
     CmpiManagedInstanceCollection instanceCollection_;

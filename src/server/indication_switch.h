@@ -30,8 +30,7 @@ public:
     /// For deActivateFilter.
     void noteFilterGone() {
         apply([](Status now) {
-            const bool on = now.state == State::on || now.state == State::filterJustWent;
-            return Status{on ? State::filterJustWent : State::off, now.unmatchedActivations - 1};
+            return Status{isOn(now.state) ? State::filterJustWent : State::off, now.unmatchedActivations - 1};
         });
     }
 
@@ -52,15 +51,11 @@ public:
     /// For every other call but the clean-up.
     void noteCall() {
         apply([](Status now) {
-            const bool on = now.state == State::on || now.state == State::filterJustWent;
-            return Status{on ? State::on : State::off, now.unmatchedActivations};
+            return Status{isOn(now.state) ? State::on : State::off, now.unmatchedActivations};
         });
     }
 
-    bool isOn() const {
-        const State state = status_.load().state;
-        return state == State::on || state == State::filterJustWent;
-    }
+    bool isOn() const { return isOn(status_.load().state); }
 
     /// Whether a terminating clean-up counts as one with indications active.
     bool isOnAtCleanup() const { return status_.load().state != State::off; }
@@ -73,6 +68,8 @@ private:
         State state;
         std::int32_t unmatchedActivations; ///< Activations less deactivations.
     };
+
+    static bool isOn(State state) { return state == State::on || state == State::filterJustWent; }
 
     void apply(Status (*change)(Status)) {
         Status now = status_.load();
