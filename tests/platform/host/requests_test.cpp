@@ -1,4 +1,5 @@
 // How requests find their way to providers, and what becomes of the answers.
+#include "harness/delivery_gate.h"
 #include "harness/machine.h"
 #include "host/watch.h"
 #include "stage.h"
@@ -30,9 +31,6 @@ Stage::Part giving(const char* className, const char* name) {
         return scene.give(instance);
     };
 }
-
-/// Long enough for any request on a loaded machine; one that waits for a held delivery takes for ever.
-constexpr auto answerTime = 10s;
 
 CMPIStatus alert(const Scene& scene, const char* summary) {
     const CMPIInstance* indication = scene.newInstance("T_BaseAlert");
@@ -385,18 +383,11 @@ TEST(UpCalls, AskWhetherAClassIsAnotherAndWaitForADeliveryOnlyWhereTheObjectMana
         stage.host().run("subscribe");
 
         // The delivery waits inside its up-call, as one to a listener that never answers does.
-        std::promise<void> held;
-        std::promise<void> opened;
-        stage.host().setHook([&held, open = opened.get_future().share()](std::string_view slot) {
-            if (slot == "deliverIndication") {
-                held.set_value();
-                open.wait();
-            }
-            return CMPI_RC_OK;
-        });
+        DeliveryGate gate;
+        stage.host().setHook([&gate](std::string_view slot) { return gate.pass(slot); });
         std::future<Reply> delivery =
             std::async(std::launch::async, [&] { return stage.host().run("call T_Fan Alert"); });
-        const bool isHeld = held.get_future().wait_for(answerTime) == std::future_status::ready;
+        const bool isHeld = gate.awaitDeliveries(1);
         EXPECT_TRUE(isHeld) << "the delivery never came";
 
         std::vector<std::future<Reply>> answers;
@@ -413,7 +404,7 @@ TEST(UpCalls, AskWhetherAClassIsAnotherAndWaitForADeliveryOnlyWhereTheObjectMana
                                   std::future_status::ready;
             EXPECT_EQ(answered, !waits) << cases[index].className << " is a " << cases[index].other;
         }
-        opened.set_value();
+        gate.open();
         EXPECT_TRUE(delivery.get().ok());
         for (std::size_t index = 0; index < answers.size(); ++index) {
             const Reply reply = answers[index].get();
