@@ -3,7 +3,7 @@
 # Registers every class of the MOF files with the provider that schema/providers.txt names for its file:
 # one NAME.reg for each NAME.mof for sfcb, and one register.mof for OpenPegasus.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/ProviderList.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../schema/ProviderList.cmake)
 
 set(sfcb_class [=[
 [@class@]
@@ -52,20 +52,6 @@ set(pegasus_type_instance 2)
 set(pegasus_type_association 3)
 set(pegasus_type_indication 4)
 set(pegasus_type_method 5)
-
-# Lists the classes of a MOF file, each stripped down to "[<association>|<indication>] class NAME ... {...}".
-# The only parentheses left in a body are those of its methods.
-function(read_classes file result)
-    file(READ ${file} text)
-    set(string_literal [["([^"\]|\\.)*"]])
-    set(comment "//[^\n]*|/\\*([^*]|\\*+[^*/])*\\*+/")
-    string(REGEX REPLACE "${string_literal}|${comment}|[;\r\n\t]" " " text "${text}")
-    string(REGEX REPLACE "\\[[^]]*Association[^]]*]" "<association>" text "${text}")
-    string(REGEX REPLACE "\\[[^]]*Indication[^]]*]" "<indication>" text "${text}")
-    string(REGEX REPLACE "\\[[^]]*]" "" text "${text}")
-    string(REGEX MATCHALL "(<[a-z]+> *)?class [^}]*}" classes "${text}")
-    set(${result} "${classes}" PARENT_SCOPE)
-endfunction()
 
 # The interfaces through which an object manager asks for a class that read_classes has listed.
 function(kinds_of declaration result)

@@ -108,13 +108,6 @@ void CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjectPat
     call("invokeMethod", broker->bft->invokeMethod, broker, raw(context), target, method.c_str(), in, out);
 }
 
-bool CmpiMBService::classPathIsA(const CmpiObjectPath& path, const CmpiName& className) const {
-    const CMPIBroker* broker = raw(broker_);
-    BrokerObjects objects(broker);
-    return call("classPathIsA", broker->eft->classPathIsA, broker, objects.make(path), className.c_str()) !=
-           0;
-}
-
 void CmpiMBService::makeInstance(const CmpiObjectPath& classPath) const {
     BrokerObjects(raw(broker_)).make(CmpiInstance(classPath));
 }

@@ -60,9 +60,6 @@ public:
     void invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                       const CmpiArgs& arguments) const;
 
-    /// Whether the path's class is the named one or derives from it. Takes milliseconds in sfcb.
-    bool classPathIsA(const CmpiObjectPath& path, const CmpiName& className) const;
-
     /// Has the broker make an instance of the class, and lets it go. Making a broker object can be an up-call
     /// too: sfcb fetches a class when a provider process makes its first instance, and keeps it from then on.
     void makeInstance(const CmpiObjectPath& classPath) const;

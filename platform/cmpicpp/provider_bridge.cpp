@@ -203,19 +203,19 @@ struct CmpiProviderBridge::Slots {
     }
 };
 
-CmpiProviderBridge::CmpiProviderBridge(const char* providerName, MishapLog logMishap)
-    : logMishap_(logMishap), instanceTable_{.ftVersion = CMPICurrentVersion,
-                                            .miVersion = CMPICurrentVersion,
-                                            .miName = providerName,
-                                            .cleanup = Slots::cleanup<CmpiInterface::instance>,
-                                            .enumerateInstanceNames = Slots::enumerateInstanceNames,
-                                            .enumerateInstances =
-                                                Slots::instances<&CmpiProvider::enumInstances>,
-                                            .getInstance = Slots::instances<&CmpiProvider::getInstance>,
-                                            .createInstance = Slots::notSupported,
-                                            .modifyInstance = Slots::notSupported,
-                                            .deleteInstance = Slots::notSupported,
-                                            .execQuery = Slots::notSupported},
+CmpiProviderBridge::CmpiProviderBridge(const char* providerName, MishapLog logMishap, Preparation prepare)
+    : logMishap_(logMishap),
+      prepare_(prepare), instanceTable_{.ftVersion = CMPICurrentVersion,
+                                        .miVersion = CMPICurrentVersion,
+                                        .miName = providerName,
+                                        .cleanup = Slots::cleanup<CmpiInterface::instance>,
+                                        .enumerateInstanceNames = Slots::enumerateInstanceNames,
+                                        .enumerateInstances = Slots::instances<&CmpiProvider::enumInstances>,
+                                        .getInstance = Slots::instances<&CmpiProvider::getInstance>,
+                                        .createInstance = Slots::notSupported,
+                                        .modifyInstance = Slots::notSupported,
+                                        .deleteInstance = Slots::notSupported,
+                                        .execQuery = Slots::notSupported},
       associationTable_{.ftVersion = CMPICurrentVersion,
                         .miVersion = CMPICurrentVersion,
                         .miName = providerName,
@@ -251,11 +251,16 @@ void CmpiProviderBridge::incRefcount(CmpiInterface interface, CmpiBroker broker,
 }
 
 std::shared_ptr<CmpiProvider> CmpiProviderBridge::provider() const {
-    const std::scoped_lock lock(mutex_);
-    if (!provider_) {
+    std::shared_ptr<CmpiProvider> provider = [&] {
+        const std::scoped_lock lock(mutex_);
+        return provider_;
+    }();
+    if (!provider) {
         throw CmpiStatus(CmpiRC::failed, "the provider has been cleaned up");
     }
-    return provider_;
+    // Without the mutex: readying may call the broker, and a factory call must not wait for that.
+    std::call_once(prepared_, prepare_, CmpiBroker{broker_.load()});
+    return provider;
 }
 
 std::shared_ptr<CmpiProvider> CmpiProviderBridge::giveBack(CmpiInterface interface) {

@@ -24,7 +24,12 @@ public:
     /// out.
     using MishapLog = void (*)(const CmpiStatus& status);
 
-    CmpiProviderBridge(const char* providerName, MishapLog logMishap);
+    /// Readies the object manager for the provider's answers.
+    using Preparation = void (*)(CmpiBroker broker);
+
+    /// `prepare` runs once in the bridge's life, before the first call that reaches a provider is passed on,
+    /// while the calls that come meanwhile wait.
+    CmpiProviderBridge(const char* providerName, MishapLog logMishap, Preparation prepare);
     CmpiProviderBridge(const CmpiProviderBridge&) = delete;
     CmpiProviderBridge& operator=(const CmpiProviderBridge&) = delete;
 
@@ -41,7 +46,7 @@ public:
 private:
     struct Slots;
 
-    /// The provider, kept alive for one request.
+    /// The provider, kept alive for one request, once the object manager has been readied.
     std::shared_ptr<CmpiProvider> provider() const;
 
     /// Object managers call a factory many times but clean an interface up once, so this gives back all the
@@ -49,6 +54,8 @@ private:
     std::shared_ptr<CmpiProvider> giveBack(CmpiInterface interface);
 
     const MishapLog logMishap_;
+    const Preparation prepare_;
+    mutable std::once_flag prepared_;
 
     mutable std::mutex mutex_;
     std::shared_ptr<CmpiProvider> provider_;

@@ -4,7 +4,6 @@
 #include "common/collection.h"
 #include "common/logger.h"
 
-#include <functional>
 #include <mutex>
 
 namespace ZOT {
@@ -38,16 +37,6 @@ protected:
     CmpiManagedInstanceCollection& instanceCollection() { return instanceCollection_; }
 
 private:
-    /// Runs the answer under the request's lock, once the broker has given what the request needs of it: no
-    /// request may wait under the lock for an up-call.
-    void answerWhenReady(const CmpiContext& context,
-                         const std::function<BrokerNeeds(const AncestryAnswers&)>& needs,
-                         const std::function<void(const AncestryAnswers&)>& answer);
-    /// The same for an association request, which needs what its filter asks and what it hands back.
-    void answerAssociation(const CmpiContext& context, const CmpiObjectPath& path,
-                           const CmpiAssociationFilter& filter, AssociationAnswer handedBack,
-                           const std::function<void(const AncestryAnswers&)>& answer);
-
     Logger logger_;
     CmpiManagedInstanceCollection instanceCollection_;
 };

@@ -133,29 +133,33 @@ CMPIData invokeMethod(const CMPIBroker* broker, const CMPIContext* context, cons
 
 // New objects.
 
-/// Whether making an instance of the path's class is an up-call: under sfcb, which fills an instance with its
-/// class's defaults, the first of a class that a provider makes fetches the class.
-bool fetchesClass(const CMPIBroker* broker, const CMPIObjectPath* path) {
-    const Call* call = Call::running();
-    if (call == nullptr || call->broker().handle() != broker ||
-        call->broker().dispatcher().style() != Style::sfcb) {
-        return false;
-    }
+/// The class of the path, or nothing when the path is not one: the slot tells what is wrong with it.
+std::optional<std::string> classOf(const CMPIObjectPath* path) {
     try {
-        return !call->broker().hasMade(contentOf(path).className);
+        return contentOf(path).className;
     } catch (const Failure&) {
-        return false; // The slot tells what is wrong with the path.
+        return std::nullopt;
     }
 }
 
+/// Under sfcb, which fills an instance with its class's defaults, the first of a class that a provider
+/// process makes fetches the class, an up-call; and every newInstance of the process waits while one fetches.
 CMPIInstance* newInstance(const CMPIBroker* broker, const CMPIObjectPath* path, CMPIStatus* rc) {
     const auto makeInstance = [&] { return make<CMPIInstance>({schemaOf(broker), contentOf(path)}); };
-    if (!fetchesClass(broker, path)) {
+    const Call* call = Call::running();
+    if (call == nullptr || call->broker().handle() != broker ||
+        call->broker().dispatcher().style() != Style::sfcb) {
+        return slot(__func__, rc, makeInstance);
+    }
+    const Broker& own = call->broker();
+    const std::scoped_lock defaults(own.defaultsMutex());
+    const std::optional<std::string> className = classOf(path);
+    if (!className || own.hasFetched(*className)) {
         return slot(__func__, rc, makeInstance);
     }
     return upCall(__func__, broker, rc, [&] {
         CMPIInstance* made = makeInstance();
-        callOf(broker).broker().noteMade(contentOf(path).className);
+        own.noteFetched(*className);
         return made;
     });
 }
@@ -256,6 +260,23 @@ CMPIBrokerEncFT factories{CMPICurrentVersion,
 Broker::Broker(Dispatcher& dispatcher, std::string provider)
     : handle_{this, &services, &factories, nullptr, nullptr}, dispatcher_(dispatcher),
       provider_(std::move(provider)) {}
+
+bool Broker::hasFetched(std::string_view className) const {
+    const std::scoped_lock lock(fetchedMutex_);
+    return fetched_.contains(className);
+}
+
+void Broker::noteFetched(std::string_view className) const {
+    const std::scoped_lock lock(fetchedMutex_);
+    if (fetched_.emplace(className).second) {
+        fetchOrder_.emplace_back(className);
+    }
+}
+
+std::vector<std::string> Broker::fetchedClasses() const {
+    const std::scoped_lock lock(fetchedMutex_);
+    return fetchOrder_;
+}
 
 Broker::UpCall::UpCall(const Broker& broker) : broker_(broker) {
     if (broker_.dispatcher_.style() != Style::sfcb) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_set>
+#include <vector>
 
 namespace ZOT::Host {
 
@@ -29,16 +30,17 @@ public:
     /// Whether anybody listens to the provider's indications: whether it holds any subscription.
     bool subscribed() const { return subscriptions_.any(); }
 
-    /// Whether the provider has made an instance of the class. Under sfcb the first one fetches the class, an
-    /// up-call, and sfcb keeps the class by name for the life of the process.
-    bool hasMade(std::string_view className) const {
-        const std::scoped_lock lock(madeMutex_);
-        return madeClasses_.contains(className);
-    }
-    void noteMade(std::string_view className) const {
-        const std::scoped_lock lock(madeMutex_);
-        madeClasses_.emplace(className);
-    }
+    /// Held by every newInstance under sfcb, which fills an instance's defaults under one mutex of the
+    /// provider process, across the look-up in its class cache and across the fetch of a class that is not
+    /// there yet.
+    std::mutex& defaultsMutex() const { return defaultsMutex_; }
+
+    /// Whether the provider's process has fetched the class: under sfcb its first instance of a class does,
+    /// an up-call, and sfcb keeps the class by name for the life of the process.
+    bool hasFetched(std::string_view className) const;
+    void noteFetched(std::string_view className) const;
+    /// In the order fetched.
+    std::vector<std::string> fetchedClasses() const;
 
     /// One up-call of the provider, for as long as it lives. Under sfcb the next one waits until it ends:
     /// sfcb lets a provider process make one up-call at a time. One made meanwhile on the same thread would
@@ -60,8 +62,10 @@ private:
     Dispatcher& dispatcher_;
     std::string provider_;
     Subscriptions subscriptions_;
-    mutable std::mutex madeMutex_; ///< Guards the classes made.
-    mutable std::unordered_set<std::string, NameHash, NameEqual> madeClasses_;
+    mutable std::mutex defaultsMutex_;
+    mutable std::mutex fetchedMutex_; ///< Guards the two members below.
+    mutable std::unordered_set<std::string, NameHash, NameEqual> fetched_;
+    mutable std::vector<std::string> fetchOrder_;
     mutable std::mutex upCallMutex_;
     mutable std::atomic<std::thread::id> upCallThread_; ///< The thread whose up-call holds the mutex.
 };

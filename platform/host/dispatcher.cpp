@@ -114,6 +114,12 @@ Dispatcher::Dispatcher(const Options& options) : schema_(options.schemaDirectory
     }
 }
 
+const Provider* Dispatcher::findProvider(const std::string& name) const {
+    const auto found = std::find_if(providers_.begin(), providers_.end(),
+                                    [&](const Provider& provider) { return provider.name() == name; });
+    return found == providers_.end() ? nullptr : &*found;
+}
+
 Provider& Dispatcher::providerOf(const Class& served) {
     const auto found = std::find_if(providers_.begin(), providers_.end(), [&](const Provider& provider) {
         return provider.name() == served.provider;

@@ -31,6 +31,9 @@ public:
     const Hook& hook() const { return hook_; }
     void setHook(Hook hook) { hook_ = std::move(hook); }
 
+    /// The provider of that name, or null.
+    const Provider* findProvider(const std::string& name) const;
+
     // In requests.cpp.
     Results classes() const;
     Results names(const Path& path);

@@ -101,6 +101,11 @@ Reply ObjectManager::serve(const Path& path, const BareProvider& provider) {
     return answer([&] { return dispatcher_->serve(path, provider); });
 }
 
+std::vector<std::string> ObjectManager::fetchedClasses(const std::string& provider) const {
+    const Provider* found = dispatcher_->findProvider(provider);
+    return found ? found->broker().fetchedClasses() : std::vector<std::string>{};
+}
+
 void ObjectManager::setHook(Hook hook) {
     dispatcher_->setHook(std::move(hook));
 }

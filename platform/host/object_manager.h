@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ZOT::Host {
 
@@ -67,6 +68,10 @@ public:
     /// Has the function enumerate instances for the path, under the same rules as a provider. Somebody
     /// subscribes to its indications.
     Reply serve(const Path& path, const BareProvider& provider);
+
+    /// The classes that the provider's process has fetched, in the order fetched: under sfcb its first
+    /// instance of each class does. Empty for a provider that the host does not have.
+    std::vector<std::string> fetchedClasses(const std::string& provider) const;
 
     /// Not while a request runs. An empty hook lets every call pass.
     void setHook(Hook hook);

@@ -22,6 +22,7 @@ public:
 
     const std::string& name() const { return broker_.provider(); }
     Broker& broker() { return broker_; }
+    const Broker& broker() const { return broker_; }
 
     // Each calls the factory once for each class, and throws a Failure when that gives no table.
     CMPIInstanceMI* instanceMI(const Class& served);

@@ -2,6 +2,7 @@
 
 #include "cmpi/cmpi.h"
 #include "cmpicpp/provider_bridge.h"
+#include "common/class_catalogue.h"
 #include "common/decorators.h"
 #include "common/zot_util.h"
 #include "entry/auto_start.h"
@@ -34,13 +35,33 @@ void logMishap(const CmpiStatus& status) {
     Logger(deliverable.providerName).error("request failed: %s", status.str());
 }
 
+/// sfcb fetches a class when a provider process makes its first instance of it: an up-call, which waits
+/// behind a delivery in flight, while one mutex of the process that every instance takes is held. So each
+/// class that the provider can hand over is made once, before anything can deliver.
+void makeEveryClass(CmpiBroker broker) noexcept {
+    try {
+        const Logger logger(deliverable.providerName);
+        const CmpiMBService service(broker);
+        for (const CmpiObjectPath& classPath : classesHandedOverBy(deliverable.providerName)) {
+            try {
+                service.makeInstance(classPath);
+            } catch (const CmpiStatus& status) {
+                logger.warn("cannot make an instance of %s ahead of the answers: %s",
+                            classPath.getClassName().str(), status.str());
+            }
+        }
+    } catch (...) {
+        // Out of memory even for the list: each class is then fetched at its first answer.
+    }
+}
+
 /// The registry. A library serves one name, however it is spelt, so it has one entry: two providers would
 /// each raise every alert.
 CmpiProviderBridge* lookupProvider(CmpiBroker broker, const char* name, CmpiInterface interface) {
     if (name == nullptr || !CmpiCpp::equalIgnoringCase(name, deliverable.providerName)) {
         return nullptr;
     }
-    static CmpiProviderBridge bridge(deliverable.providerName, logMishap);
+    static CmpiProviderBridge bridge(deliverable.providerName, logMishap, makeEveryClass);
     bridge.incRefcount(interface, broker, [&] { return createProvider(broker, name); });
     return &bridge;
 }

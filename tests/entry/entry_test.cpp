@@ -4,6 +4,8 @@
 
 #include <array>
 #include <latch>
+#include <map>
+#include <set>
 #include <thread>
 
 #include <dlfcn.h>
@@ -50,6 +52,60 @@ TEST(Provider, SupportsNeitherChangesNorQueries) {
     for (const Host::Reply& reply : {host.create(instance), host.modify(instance), host.remove(instance.path),
                                      host.query(instance.path, "select * from ZOT_TAArraySystem", "WQL")}) {
         EXPECT_EQ(reply.status, CMPI_RC_ERR_NOT_SUPPORTED);
+    }
+}
+
+TEST(Start, MakesEveryClassBeforeTheFirstAnswerWhateverComesFirst) {
+    // Under sfcb a provider process fetches a class at its first instance of it, behind any delivery in
+    // flight, and keeps it from then on. What comes later hands back every class and raises an alert.
+    const std::string disk =
+        R"(ZOT_TADiskDrive.SystemCreationClassName="ZOT_TAArraySystem",CreationClassName="ZOT_TADiskDrive",)"
+        R"(SystemName="TA7C41K209",DeviceID="SAS1200-D4K81WQA")";
+    const std::string arraySystem =
+        R"(ZOT_TAArraySystem.CreationClassName="ZOT_TAArraySystem",Name="TA7C41K209")";
+    const Lines firstCalls{"instances ZOT_TAStorageVolume",
+                           "get " + disk,
+                           "associators " + arraySystem,
+                           "reference-names " + disk,
+                           "subscribe",
+                           "poll",
+                           "call " + disk + " Identify Duration=uint32:5",
+                           "instances ZOT_ComputerSystem"};
+    for (const std::string& first : firstCalls) {
+        SCOPED_TRACE(first);
+        Machine machine;
+        std::map<std::string, Lines> fetchedAtStart;
+        // Once a provider has fetched anything, it has fetched all that it ever will.
+        const auto run = [&](const std::string& line) {
+            machine.run(line);
+            for (const char* provider : {"ZOTTroveArray", "ZOTBaseServer"}) {
+                const std::vector<std::string> fetched = machine.host().fetchedClasses(provider);
+                if (fetchedAtStart.contains(provider)) {
+                    EXPECT_EQ(fetched, fetchedAtStart[provider]) << provider << " after " << line;
+                } else if (!fetched.empty()) {
+                    fetchedAtStart[provider] = fetched;
+                }
+            }
+        };
+        run(first);
+        run("subscribe");
+        machine.inventory["controllers"][0]["physical_disks"][0]["status"] = 3;
+        machine.save();
+        run("poll");
+        Lines registered;
+        for (const std::string& entry : machine.ok("classes").classes) {
+            run("instances " + entry);
+            registered.push_back(entry.substr(entry.find(':') + 1));
+        }
+        for (const std::string request : {"associators ", "references "}) {
+            run(request + disk);
+            run(request + arraySystem);
+        }
+        std::set<std::string> fetched;
+        for (const auto& [provider, classes] : fetchedAtStart) {
+            fetched.insert(classes.begin(), classes.end());
+        }
+        EXPECT_EQ(fetched, std::set(registered.begin(), registered.end()));
     }
 }
 

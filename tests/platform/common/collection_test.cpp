@@ -140,21 +140,6 @@ TEST_P(Collection, AppliesTheTwoReferenceFilters) {
     }
 }
 
-TEST_P(Collection, AsksTheBrokerForAnAncestryOnlyOnce) {
-    const std::string request =
-        "associator-names " + extent + " assoc=CIM_Dependency result=CIM_LogicalDevice";
-    int questions = 0;
-    host().setHook([&](std::string_view slot) {
-        questions += static_cast<int>(slot == "classPathIsA");
-        return CMPI_RC_OK;
-    });
-    ok(request);
-    EXPECT_GT(std::exchange(questions, 0), 0);
-    ok(request);
-    EXPECT_EQ(questions, 0);
-    host().setHook({});
-}
-
 TEST_P(Collection, LeavesOutAnEndThatTheOtherProviderCannotGive) {
     inventory.erase("server");
     const LogCapture quiet;

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <string_view>
@@ -28,8 +29,8 @@ json threeDisks() {
     return inventory;
 }
 
-/// One controller with three disks, subscribed to, whose first poll is over, and whose disks a client has
-/// asked for: under sfcb, the first instance of a class fetches it, an up-call that waits behind a delivery.
+/// One controller with three disks, subscribed to, whose first poll is over, and one of whose disks a client
+/// has asked for.
 class SlowListener : public testing::TestWithParam<Host::Style>, public Machine {
 public:
     ~SlowListener() override {
@@ -168,12 +169,12 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
     EXPECT_TRUE(cycle.get().ok());
 }
 
-TEST_P(SlowListener, HasOnlyTheFirstInstanceOfAClassWaitForTheBroker) {
-    // Each hands back a class that none before it made, and waits for its fetch outside the lock.
+TEST_P(SlowListener, AnswersTheFirstRequestOfAClassAtOnce) {
+    // No request has handed back these classes yet. Under sfcb, a first fetch of one would hold every
+    // instance of the process while it waited for the delivery, the disk's included.
     const Lines requests{"instances ZOT_TAArrayController", "get " + arraySystem, "references " + disk.at(1),
                          "associators " + disk.at(1)};
     std::future<Host::Reply> cycle;
-    std::vector<std::future<Host::Reply>> answers;
     const DeliveryGate::OpenAtExit opener(gate);
     failDisk(0);
     cycle = pollStorage();
@@ -181,20 +182,49 @@ TEST_P(SlowListener, HasOnlyTheFirstInstanceOfAClassWaitForTheBroker) {
 
     for (const std::string& request : requests) {
         SCOPED_TRACE(request);
-        answers.push_back(ask(request));
-        expectToWaitOnlyUnderSfcb(answers.back());
-        EXPECT_EQ(healthOf(0), "25") << "the disk's class is made";
-        if (GetParam() == Host::Style::sfcb) {
-            EXPECT_EQ(answers.back().wait_for(0s), std::future_status::timeout) << "no delivery held it up";
-        }
+        std::future<Host::Reply> answer = ask(request);
+        EXPECT_EQ(healthOf(0), "25");
+        ASSERT_EQ(answer.wait_for(answerTime), std::future_status::ready);
+        const Host::Reply reply = answer.get();
+        EXPECT_TRUE(reply.ok()) << reply.message;
+        EXPECT_THAT(reply.instances, testing::Not(IsEmpty()));
     }
 
     gate.open();
-    for (std::size_t index = 0; index < requests.size(); ++index) {
-        const Host::Reply answer = answers[index].get();
-        EXPECT_TRUE(answer.ok()) << requests[index] << ": " << answer.message;
-        EXPECT_THAT(answer.instances, testing::Not(IsEmpty())) << requests[index];
+    EXPECT_TRUE(cycle.get().ok());
+}
+
+TEST_P(SlowListener, AnswersFiltersThatNameAnAncestorWithoutAskingTheBroker) {
+    const Lines requests{"associators " + disk.at(1) + " assoc=CIM_Dependency",
+                         "associators " + disk.at(1) + " result=CIM_LogicalDevice",
+                         "associator-names " + arraySystem + " result=CIM_ManagedElement",
+                         "associators " + arraySystem + " assoc=CIM_Component result=CIM_LogicalDevice",
+                         "references " + disk.at(1) + " result=CIM_Dependency",
+                         "reference-names " + arraySystem + " result=CIM_Dependency"};
+    std::atomic<int> questions = 0;
+    host().setHook([this, &questions](std::string_view slot) {
+        questions += static_cast<int>(slot == "classPathIsA");
+        return gate.pass(slot);
+    });
+    std::vector<Lines> before;
+    for (const std::string& request : requests) {
+        before.push_back(paths(request));
+        EXPECT_THAT(before.back(), testing::Not(IsEmpty())) << request;
     }
+    std::future<Host::Reply> cycle;
+    const DeliveryGate::OpenAtExit opener(gate);
+    failDisk(0);
+    cycle = pollStorage();
+    ASSERT_TRUE(gate.awaitDeliveries(1));
+
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        const std::optional<Host::Reply> reply = answerOf(requests[index]);
+        ASSERT_TRUE(reply) << requests[index] << " waited for the delivery";
+        EXPECT_EQ(pathsOf(*reply), before[index]) << requests[index];
+    }
+    EXPECT_EQ(questions, 0);
+
+    gate.open();
     EXPECT_TRUE(cycle.get().ok());
 }
 
