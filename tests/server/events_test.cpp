@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -154,6 +155,52 @@ TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     EXPECT_TRUE(saidFarewell());
     EXPECT_EQ(Host::ObjectManager::keptContexts(), 0);
     EXPECT_EQ(Host::ObjectManager::liveObjects(), 0);
+}
+
+/// OpenPegasus clears its subscriptions right after the clean-ups at its stop, and a farewell whose clean-up
+/// waited 100 ms after handing it over won that race in every stop.
+TEST_P(Farewell, HasAHeadStartBeforeTheCleanUpReturnsAndNoWaitWithoutOne) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto headStart = 100ms;
+    struct Ending {
+        std::optional<Clock::time_point> delivered;
+        Clock::time_point began;
+        Clock::time_point returned;
+        std::vector<Host::Instance> indications;
+    };
+    const auto endServerProvider = [&] {
+        Ending ending;
+        host().setHook([&](std::string_view slot) {
+            if (slot == "deliverIndication") {
+                ending.delivered = Clock::now();
+            }
+            return CMPI_RC_OK;
+        });
+        ending.began = Clock::now();
+        ending.indications = host().cleanUp({.provider = "ZOTBaseServer"}).indications;
+        ending.returned = Clock::now();
+        host().setHook({});
+        stop();
+        return ending;
+    };
+
+    subscribe();
+    const Ending farewell = endServerProvider();
+    EXPECT_EQ(eventsOf(farewell.indications), "2 ");
+    ASSERT_TRUE(farewell.delivered);
+    EXPECT_GE(farewell.returned - *farewell.delivered, headStart);
+
+    for (const auto& [what, calls] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"nobody subscribed", {"poll"}},
+             {"the last subscription went", {"subscribe", "poll", "unsubscribe"}},
+         }) {
+        for (const std::string& call : calls) {
+            ok(call);
+        }
+        const Ending silent = endServerProvider();
+        EXPECT_THAT(silent.indications, IsEmpty()) << what;
+        EXPECT_LT(silent.returned - silent.began, headStart) << what;
+    }
 }
 
 /// What the object managers' calls make of the switch. OpenPegasus calls deActivateFilter for each
