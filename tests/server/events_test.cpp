@@ -6,6 +6,7 @@
 #include "server_fixture.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -14,6 +15,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ZOT::Testing {
 namespace {
@@ -314,6 +317,32 @@ TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
     const auto withoutBootTime = subscribeAndWork();
     EXPECT_EQ(eventsOf(withoutBootTime), "4 1 ");
     EXPECT_THAT(valuesOf(withoutBootTime, "EventTime"), testing::Each("absent"));
+}
+
+/// sfcb ends a provider process that has not finished its stop after about 5 s, such as one whose delivery a
+/// listener holds. The death test's process ends so in the boot event's delivery, once it has raised it.
+using ServerEventsDeathTest = ServerEvents;
+
+TEST_F(ServerEventsDeathTest, TheBootEventGoesOutOnceWhenItsProcessEndsBeforeHandingItOver) {
+    server()["is_stormkite"] = true;
+    save();
+    const auto endInTheFirstDelivery = [this] {
+        set("ZOT_LOG", "info");
+        subscribe();
+        host().setHook([](std::string_view slot) {
+            if (slot == "deliverIndication") {
+                ::kill(::getpid(), SIGKILL);
+            }
+            return CMPI_RC_OK;
+        });
+        work();
+    };
+    EXPECT_EXIT(endInTheFirstDelivery(), testing::KilledBySignal(SIGKILL), "Sending indication 4\n");
+    EXPECT_FALSE(std::filesystem::exists(marker));
+
+    EXPECT_EQ(eventsOf(subscribeAndWork()), "4 1 ");
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    EXPECT_THAT(traps(), IsEmpty()) << "event 4 has no trap";
 }
 
 /// Two polls on threads of their own, whose deliveries wait at the gate.
