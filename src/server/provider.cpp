@@ -9,7 +9,9 @@
 #include "server/method_arguments.h"
 #include "server/provider_identity.h"
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace ZOT {
@@ -19,6 +21,12 @@ constexpr int physlocUser = 2;
 
 constexpr std::uint32_t done = 0;
 constexpr std::uint32_t testEventAlreadyQueued = 3;
+
+/// How long the terminating clean-up stays once it has handed the farewell over. At its stop OpenPegasus
+/// clears its subscriptions straight after the providers' clean-ups, but looks them up for an indication only
+/// once it has read the indication's class, which is slow unless a poll came before: the farewell of a
+/// clean-up that returned at once mostly lost. sfcb gives a provider process about 5 s at its stop.
+constexpr std::chrono::milliseconds farewellHeadStart{100};
 
 std::int64_t now() {
     return CmpiCpp::makeCurrentDateTime().getTimeT();
@@ -140,17 +148,23 @@ void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
         logger().warn("cannot send the farewell: no context was kept for it");
         return;
     }
+    std::optional<std::chrono::steady_clock::time_point> handedOver;
     try {
         kept->use([&](const CmpiContext& context) {
             // After every cycle that has begun.
             deliveries_.run(std::unique_lock(cycleMutex_), context, [&](Outbox& outbox) {
                 BaseServerIndication(logger(), providerNamespace)
                     .sendIndication(ServerEvent::providerStopped, "", {}, outbox);
+                outbox.afterHandOver([&handedOver] { handedOver = std::chrono::steady_clock::now(); });
             });
         });
     } catch (...) {
         logger().warn("cannot send the farewell: %s", CmpiCpp::currentStatus().str());
         kept->release();
+    }
+    // The line let go of the cycles' lock before it sent: nothing waits for this but the object manager.
+    if (handedOver) {
+        std::this_thread::sleep_until(*handedOver + farewellHeadStart);
     }
 }
 

@@ -6,13 +6,17 @@
 #include "server_fixture.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ZOT::Testing {
 namespace {
@@ -156,6 +160,52 @@ TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     EXPECT_EQ(Host::ObjectManager::liveObjects(), 0);
 }
 
+/// OpenPegasus clears its subscriptions right after the clean-ups at its stop, and a farewell whose clean-up
+/// waited 100 ms after handing it over won that race in every stop.
+TEST_P(Farewell, HasAHeadStartBeforeTheCleanUpReturnsAndNoWaitWithoutOne) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto headStart = 100ms;
+    struct Ending {
+        std::optional<Clock::time_point> delivered;
+        Clock::time_point began;
+        Clock::time_point returned;
+        std::vector<Host::Instance> indications;
+    };
+    const auto endServerProvider = [&] {
+        Ending ending;
+        host().setHook([&](std::string_view slot) {
+            if (slot == "deliverIndication") {
+                ending.delivered = Clock::now();
+            }
+            return CMPI_RC_OK;
+        });
+        ending.began = Clock::now();
+        ending.indications = host().cleanUp({.provider = "ZOTBaseServer"}).indications;
+        ending.returned = Clock::now();
+        host().setHook({});
+        stop();
+        return ending;
+    };
+
+    subscribe();
+    const Ending farewell = endServerProvider();
+    EXPECT_EQ(eventsOf(farewell.indications), "2 ");
+    ASSERT_TRUE(farewell.delivered);
+    EXPECT_GE(farewell.returned - *farewell.delivered, headStart);
+
+    for (const auto& [what, calls] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"nobody subscribed", {"poll"}},
+             {"the last subscription went", {"subscribe", "poll", "unsubscribe"}},
+         }) {
+        for (const std::string& call : calls) {
+            ok(call);
+        }
+        const Ending silent = endServerProvider();
+        EXPECT_THAT(silent.indications, IsEmpty()) << what;
+        EXPECT_LT(silent.returned - silent.began, headStart) << what;
+    }
+}
+
 /// What the object managers' calls make of the switch. OpenPegasus calls deActivateFilter for each
 /// subscription that goes, and disableIndications after the last. sfcb activates a filter for each
 /// subscription but deactivates it only with its last; it calls disableIndications before the last filter's
@@ -267,6 +317,32 @@ TEST_F(ServerEvents, TheBootEventIsSentOncePerHost) {
     const auto withoutBootTime = subscribeAndWork();
     EXPECT_EQ(eventsOf(withoutBootTime), "4 1 ");
     EXPECT_THAT(valuesOf(withoutBootTime, "EventTime"), testing::Each("absent"));
+}
+
+/// sfcb ends a provider process that has not finished its stop after about 5 s, such as one whose delivery a
+/// listener holds. The death test's process ends so in the boot event's delivery, once it has raised it.
+using ServerEventsDeathTest = ServerEvents;
+
+TEST_F(ServerEventsDeathTest, TheBootEventGoesOutOnceWhenItsProcessEndsBeforeHandingItOver) {
+    server()["is_stormkite"] = true;
+    save();
+    const auto endInTheFirstDelivery = [this] {
+        set("ZOT_LOG", "info");
+        subscribe();
+        host().setHook([](std::string_view slot) {
+            if (slot == "deliverIndication") {
+                ::kill(::getpid(), SIGKILL);
+            }
+            return CMPI_RC_OK;
+        });
+        work();
+    };
+    EXPECT_EXIT(endInTheFirstDelivery(), testing::KilledBySignal(SIGKILL), "Sending indication 4\n");
+    EXPECT_FALSE(std::filesystem::exists(marker));
+
+    EXPECT_EQ(eventsOf(subscribeAndWork()), "4 1 ");
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    EXPECT_THAT(traps(), IsEmpty()) << "event 4 has no trap";
 }
 
 /// Two polls on threads of their own, whose deliveries wait at the gate.

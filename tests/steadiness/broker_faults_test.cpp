@@ -153,6 +153,8 @@ private:
     void prepare() {
         inventory = smallInventory();
         save();
+        // Whatever the last attempt left: a farewell would hold the clean-up for its head start.
+        run("unsubscribe");
         host().cleanUp();
         std::filesystem::remove_all(stateDirectory());
         for (const std::string& line : work.before) {
