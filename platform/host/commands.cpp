@@ -15,7 +15,7 @@ namespace {
 
 using Operands = std::span<const std::string>;
 
-constexpr std::string_view subscribeOperands = "[NAME] [filter=OTHER]";
+constexpr std::string_view subscribeOperands = "[NAME] [filter=OTHER] [state=2|4]";
 
 std::optional<Value> numberValue(CMPIType type, std::string_view text) {
     Value value{type};
@@ -135,17 +135,25 @@ Reply plain(ObjectManager& manager, Operands /*operands*/) {
 }
 
 Reply subscribe(ObjectManager& manager, Operands operands) {
-    constexpr std::string_view prefix = "filter=";
-    std::optional<std::string> name;
-    std::optional<std::string> sharedWith;
+    struct Operand {
+        std::string_view prefix;
+        std::optional<std::string> value;
+    };
+    // The name has no prefix, so it comes last.
+    auto known = std::to_array<Operand>({{"filter=", {}}, {"state=", {}}, {"", {}}});
+    auto& [sharedWith, state, name] = known;
+    bool repeated = false;
     for (const std::string& word : operands) {
-        std::optional<std::string>& operand = word.starts_with(prefix) ? sharedWith : name;
-        if (operand) {
-            throw UsageError("usage: subscribe " + std::string(subscribeOperands));
-        }
-        operand = word.starts_with(prefix) ? word.substr(prefix.size()) : word;
+        auto* operand = std::find_if(known.begin(), known.end(),
+                                     [&](const Operand& each) { return word.starts_with(each.prefix); });
+        repeated = repeated || operand->value;
+        operand->value = word.substr(operand->prefix.size());
     }
-    return manager.subscribe(name.value_or(""), sharedWith);
+    // A client makes a subscription enabled, 2, or disabled, 4.
+    if (repeated || (state.value && state.value != "2" && state.value != "4")) {
+        throw UsageError("usage: subscribe " + std::string(subscribeOperands));
+    }
+    return manager.subscribe(name.value.value_or(""), sharedWith.value, state.value != "4");
 }
 
 template <Reply (ObjectManager::*request)(const std::string&)>
@@ -184,7 +192,7 @@ constexpr auto commands = std::to_array<Command>({
     {"references", referenceOperands, 1, many, traverse<Traversal::references>},
     {"reference-names", referenceOperands, 1, many, traverse<Traversal::referenceNames>},
     {"call", "PATH METHOD [NAME=TYPE:VALUE ...]", 2, many, call},
-    {"subscribe", subscribeOperands, 0, 2, subscribe},
+    {"subscribe", subscribeOperands, 0, 3, subscribe},
     {"unsubscribe", "[NAME]", 0, 1, subscription<&ObjectManager::unsubscribe>},
     {"suspend", "[NAME]", 0, 1, subscription<&ObjectManager::suspend>},
     {"resume", "[NAME]", 0, 1, subscription<&ObjectManager::resume>},
@@ -252,8 +260,8 @@ std::string commandHelp() {
     return help +
            "\nThe NAME of a subscription stands for a filter of its own, or with filter= for that of the\n"
            "subscription OTHER. Without one, subscribe and watch share a nameless subscription, which\n"
-           "subscribe leaves alone when it is there. suspend and resume switch a subscription off and on\n"
-           "again, as a client does by its SubscriptionState.\n"
+           "subscribe leaves alone when it is there. With state=4 it is made switched off, and suspend and\n"
+           "resume switch a subscription off and on again, as a client does by its SubscriptionState.\n"
            "At the end, zot-host shuts the providers down as the object manager does, and answers\n"
            "with what they delivered meanwhile, if anything.\n";
 }

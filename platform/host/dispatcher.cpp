@@ -139,7 +139,8 @@ std::size_t Dispatcher::filterOf(const std::string& name) {
     throw unknownSubscription(name);
 }
 
-Results Dispatcher::subscribe(const std::string& name, const std::optional<std::string>& sharedWith) {
+Results Dispatcher::subscribe(const std::string& name, const std::optional<std::string>& sharedWith,
+                              bool on) {
     const std::scoped_lock lock(subscriptionMutex_);
     if (isSubscribed(name)) {
         if (name.empty()) {
@@ -150,7 +151,7 @@ Results Dispatcher::subscribe(const std::string& name, const std::optional<std::
     const std::size_t filter = sharedWith ? filterOf(*sharedWith) : ++filtersMade_;
     Attempts attempts;
     for (Provider& provider : providers_) {
-        attempts.attempt([&] { subscribe(provider, name, filter); });
+        attempts.attempt([&] { subscribe(provider, name, filter, on); });
     }
     attempts.finish();
     return {};
@@ -219,17 +220,21 @@ void Dispatcher::switchIndications(Provider& provider, bool on) {
     }
 }
 
-void Dispatcher::subscribe(Provider& provider, const std::string& name, std::size_t filter) {
+void Dispatcher::subscribe(Provider& provider, const std::string& name, std::size_t filter, bool on) {
     if (indicationClasses(schema_, provider).empty()) {
         return;
     }
-    activate(provider);
+    // sfcb activates the filter of a subscription that is off, but does not enable it; OpenPegasus keeps
+    // one from the provider's sight, as it does one switched off.
+    if (on || style_ == Style::sfcb) {
+        activate(provider);
+    }
     Subscriptions& subscriptions = provider.broker().subscriptions();
     const Subscriptions::Table before = subscriptions.table();
-    subscriptions.put(name, {filter});
+    subscriptions.put(name, {filter, on});
     // sfcb's first subscription is the first that the provider holds, OpenPegasus's the first that is on.
     // What sfcb does for a new subscription while every other one is switched off was not measured.
-    if (style_ == Style::sfcb ? before.empty() : noneOn(before)) {
+    if (on && (style_ == Style::sfcb ? before.empty() : noneOn(before))) {
         switchIndications(provider, true);
     }
 }

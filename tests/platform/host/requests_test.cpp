@@ -494,8 +494,9 @@ TEST(Indications, GoAsEachObjectManagerSubscribesAndUnsubscribes) {
     }
 }
 
-/// A subscription switched off and on, and one given the filter of another. sfcb switches the provider's
-/// indications, and only when that changes them; OpenPegasus removes a subscription and makes it anew.
+/// A subscription switched off and on, one made switched off, and one given the filter of another. sfcb
+/// switches the provider's indications, and only when that changes them; OpenPegasus removes a subscription
+/// and makes it anew.
 TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
     const Lines none;
     const Lines sfcbFirst{"Top authorizeFilter",   "Top mustPoll",          "Top activateFilter",
@@ -533,6 +534,13 @@ TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
         {"subscribe d filter=c", sfcbMore, pegasusMore},
         {"unsubscribe c", none, deActivated},
         {"unsubscribe d", sfcbLast, pegasusLast},
+        // sfcb activates the filter of a subscription made switched off; OpenPegasus does nothing for it.
+        {"subscribe e state=4", sfcbMore, none},
+        {"resume e", {"Top enableIndications", "Base enableIndications"}, pegasusFirst},
+        {"suspend e", {"Top disableIndications", "Base disableIndications"}, pegasusLast},
+        {"unsubscribe e", deActivated, none},
+        {"subscribe f state=2", sfcbFirst, pegasusFirst},
+        {"unsubscribe f", sfcbLast, pegasusLast},
     };
     for (const Style style : bothStyles) {
         SCOPED_TRACE(nameOf(style));
@@ -546,7 +554,8 @@ TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
         }
         for (const auto& [line, status] :
              {std::pair("suspend x", 6), std::pair("resume x", 6), std::pair("subscribe e filter=x", 6),
-              std::pair("subscribe e f", 4), std::pair("subscribe filter=a filter=b", 4)}) {
+              std::pair("subscribe e f", 4), std::pair("subscribe filter=a filter=b", 4),
+              std::pair("subscribe e state=3", 4), std::pair("subscribe e state=4 state=2", 4)}) {
             EXPECT_EQ(stage.host().run(line).status, status) << line;
             EXPECT_THAT(stage.takeCues(), IsEmpty()) << line;
         }
