@@ -154,6 +154,32 @@ TEST_F(Console, SaysFarewellAtTheEndToASubscriptionSwitchedOffAndOnAgain) {
     }
 }
 
+/// sfcb activates the filter of a subscription made switched off, and OpenPegasus calls nothing for it.
+TEST_F(Console, GivesASubscriptionSwitchedOffFromTheStartNothing) {
+    const json healthy = inventory;
+    for (const Host::Style style : bothStyles) {
+        SCOPED_TRACE(nameOf(style));
+        inventory = healthy;
+        save();
+        HostProcess process({"--json", "--like", nameOf(style)});
+        const auto ask = [&](const std::string& command) {
+            process.write(command + '\n');
+            return json::parse(process.readLine());
+        };
+        ask("subscribe a state=4");
+        EXPECT_THAT(eventIds(ask("poll")), IsEmpty()) << "the server's first poll";
+
+        inventory["controllers"][0]["physical_disks"][3]["status"] = 2;
+        save();
+        EXPECT_THAT(eventIds(ask("poll")), IsEmpty()) << "a failed disk";
+
+        const auto [status, output, errors] = process.finish();
+        EXPECT_EQ(status, 0);
+        EXPECT_THAT(output, IsEmpty()) << "the end of input";
+        EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
 TEST_F(Console, PollsTheInventoryAsItIsNow) {
     HostProcess process({"--json"});
     const auto ask = [&](const std::string& command) {
