@@ -209,14 +209,13 @@ void Dispatcher::deActivate(Provider& provider) {
 }
 
 void Dispatcher::switchIndications(Provider& provider, bool on) {
-    if (!provider.broker().subscriptions().switchIndications(on)) {
-        return;
-    }
     const std::vector<const Class*> classes = indicationClasses(schema_, provider);
     // sfcb switches each registration, OpenPegasus the provider.
     const std::size_t count = style_ == Style::sfcb ? classes.size() : 1;
     for (const Class* served : std::span(classes).first(count)) {
-        switchIndicationsOf(provider, *served, on, contextOfOwnCall(served->nameSpace));
+        if (provider.broker().subscriptions().switchIndications(served->name, on)) {
+            switchIndicationsOf(provider, *served, on, contextOfOwnCall(served->nameSpace));
+        }
     }
 }
 
@@ -229,12 +228,10 @@ void Dispatcher::subscribe(Provider& provider, const std::string& name, std::siz
     if (on || style_ == Style::sfcb) {
         activate(provider);
     }
-    Subscriptions& subscriptions = provider.broker().subscriptions();
-    const Subscriptions::Table before = subscriptions.table();
-    subscriptions.put(name, {filter, on});
-    // sfcb's first subscription is the first that the provider holds, OpenPegasus's the first that is on.
-    // What sfcb does for a new subscription while every other one is switched off was not measured.
-    if (on && (style_ == Style::sfcb ? before.empty() : noneOn(before))) {
+    provider.broker().subscriptions().put(name, {filter, on});
+    // sfcb enables each of its registrations that is off, whatever the other subscriptions are; OpenPegasus
+    // the provider, with the first subscription that is on.
+    if (on) {
         switchIndications(provider, true);
     }
 }
@@ -254,14 +251,19 @@ void Dispatcher::unsubscribe(Provider& provider, const std::string& name) {
         }
         return;
     }
-    // sfcb deactivates a filter with its last subscription, and turns indications off first with the last.
-    if (left.empty()) {
-        switchIndications(provider, false);
-    }
+    // sfcb deactivates a filter with its last subscription. The first of its registrations drops the filter,
+    // and when that was the last, it first disables itself, whether it was on or not; the others are left
+    // as they are.
     const auto sharesTheFilter = [&](const auto& entry) { return entry.second.filter == gone.filter; };
-    if (std::none_of(left.begin(), left.end(), sharesTheFilter)) {
-        deActivate(provider);
+    if (std::any_of(left.begin(), left.end(), sharesTheFilter)) {
+        return;
     }
+    if (left.empty()) {
+        const Class& first = *indicationClasses(schema_, provider).front();
+        subscriptions.switchIndications(first.name, false);
+        switchIndicationsOf(provider, first, false, contextOfOwnCall(first.nameSpace));
+    }
+    deActivate(provider);
 }
 
 void Dispatcher::switchSubscription(Provider& provider, const std::string& name, bool on) {

@@ -20,13 +20,14 @@ enum class Style {
     /// setPropertyFilter, and hands an empty one over as none. Hands a path over with the keys that the
     /// client gave, answers 6 for an absent argument, and drops the unset elements of an array. Calls
     /// authorizeFilter, mustPoll and activateFilter for each subscription and indication class, also for one
-    /// made switched off, but deActivateFilter once with a filter's last subscription; enables each
-    /// indication class with the first subscription, if it is on, and disables each before the last one's
-    /// deActivateFilter. A subscription switched off or on disables or enables them, if that changes them,
-    /// with no filter call. Shuts down registration by registration, turning indications off directly before
-    /// their clean-up, and hands each terminating clean-up a new and empty context. Makes a provider's
-    /// up-calls one at a time, and they need `CMPIPrincipal`; answers classPathIsA of a class against its own
-    /// name without one.
+    /// made switched off, but deActivateFilter once with a filter's last subscription. Keeps a switch for
+    /// each indication class: enables each that is off with each subscription that is on, and disables the
+    /// first alone, on or off, before the last subscription's deActivateFilter. A subscription switched off
+    /// or on disables or enables each, if that changes it, with no filter call. Delivers to every
+    /// subscription whatever its state. Shuts down registration by registration, turning indications off
+    /// directly before their clean-up, and hands each terminating clean-up a new and empty context. Makes a
+    /// provider's up-calls one at a time, and they need `CMPIPrincipal`; answers classPathIsA of a class
+    /// against its own name without one.
     sfcb,
     /// Asks once for each association class, and refuses a role that is not a name, and a source or a filter
     /// whose class the namespace does not have. Its setPropertyFilter does nothing: it applies property lists

@@ -154,6 +154,17 @@ TEST_F(Console, SaysFarewellAtTheEndToASubscriptionSwitchedOffAndOnAgain) {
     }
 }
 
+/// sfcb enables for each new subscription that is on, and OpenPegasus for the first that is on.
+TEST_F(Console, GivesNothingOnceEverySubscriptionIsSwitchedOff) {
+    for (const Host::Style style : bothStyles) {
+        const auto [status, output, errors] = runHost(
+            {"--json", "--like", nameOf(style)}, "subscribe a\nsuspend a\nsubscribe b\nsuspend b\npoll\n");
+        EXPECT_EQ(status, 0) << testing::PrintToString(errors);
+        ASSERT_EQ(output.size(), 5) << nameOf(style) << ": nothing at the end";
+        EXPECT_THAT(eventIds(json::parse(output[4])), IsEmpty()) << nameOf(style);
+    }
+}
+
 /// sfcb activates the filter of a subscription made switched off, and OpenPegasus calls nothing for it.
 TEST_F(Console, GivesASubscriptionSwitchedOffFromTheStartNothing) {
     const json healthy = inventory;
@@ -249,7 +260,8 @@ TEST(BuiltLibraries, TakeTheRequestsThatHaveNoCommandAlsoAfterARestart) {
 }
 
 /// sfcb switches indications for each registration: the storage provider has six indication classes, each
-/// registered, and the filter covers them all. It deactivates a filter once.
+/// registered, and the filter covers them all. It deactivates a filter once, and with the last filter
+/// disables the first registration alone.
 TEST(BuiltLibraries, HaveSfcbSwitchTheStorageProviderForEachIndicationClassAndDeactivateAFilterOnce) {
     Machine machine;
     machine.set("ZOT_LOG", "info");
@@ -278,7 +290,20 @@ TEST(BuiltLibraries, HaveSfcbSwitchTheStorageProviderForEachIndicationClassAndDe
     EXPECT_EQ(callsOf("resume a"), (Calls{{"enableIndications", 6}}));
     EXPECT_EQ(callsOf("unsubscribe a"), Calls{});
     EXPECT_EQ(callsOf("unsubscribe b"), (Calls{{"deActivateFilter", 1}}));
-    EXPECT_EQ(callsOf("unsubscribe c"), (Calls{{"disableIndications", 6}, {"deActivateFilter", 1}}));
+    const Calls last{{"disableIndications", 1}, {"deActivateFilter", 1}};
+    EXPECT_EQ(callsOf("unsubscribe c"), last);
+
+    // The five that are still on stay so.
+    Calls again = subscribed;
+    again["enableIndications"] = 1;
+    EXPECT_EQ(callsOf("subscribe d"), again);
+    EXPECT_EQ(callsOf("suspend d"), (Calls{{"disableIndications", 6}}));
+    EXPECT_EQ(callsOf("subscribe e"), first) << "d is off";
+    EXPECT_EQ(callsOf("suspend e"), (Calls{{"disableIndications", 6}}));
+    EXPECT_EQ(callsOf("unsubscribe e"), (Calls{{"deActivateFilter", 1}}));
+    EXPECT_EQ(callsOf("unsubscribe d"), last) << "also while it is off";
+    EXPECT_EQ(callsOf("subscribe f state=4"), subscribed);
+    EXPECT_EQ(callsOf("resume f"), (Calls{{"enableIndications", 6}}));
 }
 
 } // namespace

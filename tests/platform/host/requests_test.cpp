@@ -537,10 +537,15 @@ TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
         // sfcb activates the filter of a subscription made switched off; OpenPegasus does nothing for it.
         {"subscribe e state=4", sfcbMore, none},
         {"resume e", {"Top enableIndications", "Base enableIndications"}, pegasusFirst},
-        {"suspend e", {"Top disableIndications", "Base disableIndications"}, pegasusLast},
-        {"unsubscribe e", deActivated, none},
-        {"subscribe f state=2", sfcbFirst, pegasusFirst},
-        {"unsubscribe f", sfcbLast, pegasusLast},
+        {"unsubscribe e", sfcbLast, pegasusLast},
+        // sfcb enables for a new subscription whatever the others are, and disables with the last removal
+        // even when it was off.
+        {"subscribe f state=4", sfcbMore, none},
+        {"subscribe g state=2", sfcbFirst, pegasusFirst},
+        {"unsubscribe g", deActivated, pegasusLast},
+        {"resume f", none, pegasusFirst},
+        {"suspend f", {"Top disableIndications", "Base disableIndications"}, pegasusLast},
+        {"unsubscribe f", sfcbLast, none},
     };
     for (const Style style : bothStyles) {
         SCOPED_TRACE(nameOf(style));
