@@ -71,23 +71,26 @@ Filter parseFilter(Operands words, bool forAssociators) {
         std::string_view prefix;
         std::string Filter::*field;
         bool forReferences;
+        bool namesAClass;
     };
     static constexpr auto options = std::to_array<Option>({
-        {"assoc=", &Filter::assocClass, false},
-        {"result=", &Filter::resultClass, true},
-        {"role=", &Filter::role, true},
-        {"result-role=", &Filter::resultRole, false},
+        {"assoc=", &Filter::assocClass, false, true},
+        {"result=", &Filter::resultClass, true, true},
+        {"role=", &Filter::role, true, false},
+        {"result-role=", &Filter::resultRole, false, false},
     });
     Filter filter;
     for (const std::string& word : words) {
         const auto* option = std::find_if(options.begin(), options.end(), [&](const Option& known) {
             return word.starts_with(known.prefix) && (forAssociators || known.forReferences);
         });
-        if (option == options.end() || !(filter.*option->field).empty() ||
-            !isName(word.substr(option->prefix.size()))) {
+        const std::string value = option == options.end() ? "" : word.substr(option->prefix.size());
+        // A role goes to the object manager as it is: OpenPegasus refuses one that is not a name, and sfcb
+        // hands it to the providers.
+        if (value.empty() || !(filter.*option->field).empty() || (option->namesAClass && !isName(value))) {
             throw UsageError("unknown, repeated or malformed filter " + word);
         }
-        filter.*option->field = word.substr(option->prefix.size());
+        filter.*option->field = value;
     }
     return filter;
 }

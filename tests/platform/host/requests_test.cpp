@@ -98,6 +98,8 @@ TEST(Requests, FailWithTheStatusThatFits) {
         {R"(get T_Cools.Left="no path")", 4, "malformed path no path"},
         {"references T_Fan assoc=T_Cools", 4, "filter assoc=T_Cools"},
         {"associators T_Fan role=A role=B", 4, "filter role=B"},
+        {"references T_Fan role=", 4, "filter role="},
+        {"associators T_Fan assoc=1st", 4, "filter assoc=1st"},
         {"call T_Fan Identify Duration=5", 4, "NAME=TYPE:VALUE"},
         {"call T_Fan Identify Duration=uint8:256", 4, "does not fit"},
         {"call T_Fan Identify Text=string:\xFF", 4, "invalid UTF-8"},
@@ -209,6 +211,11 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
         {"associators" + fan + " assoc=T_Reel result=T_Tape",
          unserved,
          {4, "assocClass: unknown class root/kvx:T_Reel"}},
+        // OpenPegasus reads the roles as names before it looks at any class, or at the namespace.
+        {"associator-names" + fan + " role=1bad", asked, {4, R"(role: not a CIM name: "1bad")"}},
+        {"references root/none:T_Tape.Name=\"x\" role=1bad",
+         {3, "unknown namespace root/none"},
+         {4, R"(role: not a CIM name: "1bad")"}},
         // A class that the namespace has, but that no association provider serves, itself or through a
         // subclass.
         {"associators" + fan + " assoc=cim_bond", nothing, nothing},
@@ -234,8 +241,7 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
         expect(stage.host().run(line), sfcb, pegasus, line);
     }
 
-    // zot-host's commands take only names as roles, so these come as a client's request would. OpenPegasus
-    // reads the roles as names before it looks at any class, or at the namespace.
+    // Roles as a client's request may hold them, blanks included.
     using enum Host::Traversal;
     const std::tuple<Host::Traversal, std::string, Host::Filter, Answer, Answer> roles[] = {
         {associators, R"(T_Fan.Name="f")", {.role = "1st"}, asked, {4, R"(role: not a CIM name: "1st")"}},
