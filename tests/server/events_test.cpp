@@ -146,6 +146,18 @@ TEST_P(Farewell, ComesAfterASubscriptionWasSwitchedOffAndOnAndWithAFilterLeft) {
     EXPECT_TRUE(saidFarewell()) << "c came after the filter went";
 }
 
+TEST_P(Farewell, ComesToASubscriptionMadeSwitchedOffOnlyOnceAnotherSwitchedIndicationsOnUnderSfcb) {
+    ok("subscribe a state=4");
+    EXPECT_THAT(poll(), IsEmpty());
+    EXPECT_FALSE(saidFarewell()) << "a is off";
+
+    ok("subscribe a state=4");
+    ok("subscribe b");
+    ok("unsubscribe b");
+    EXPECT_EQ(saidFarewell(), GetParam() == Host::Style::sfcb)
+        << "sfcb delivers to a whatever its state, and b left the provider on";
+}
+
 TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     subscribe();
     ok("unsubscribe");
