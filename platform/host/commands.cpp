@@ -15,7 +15,7 @@ namespace {
 
 using Operands = std::span<const std::string>;
 
-constexpr std::string_view subscribeOperands = "[NAME] [filter=OTHER]";
+constexpr std::string_view subscribeOperands = "[NAME] [filter=OTHER] [state=2|4]";
 
 std::optional<Value> numberValue(CMPIType type, std::string_view text) {
     Value value{type};
@@ -71,23 +71,26 @@ Filter parseFilter(Operands words, bool forAssociators) {
         std::string_view prefix;
         std::string Filter::*field;
         bool forReferences;
+        bool namesAClass;
     };
     static constexpr auto options = std::to_array<Option>({
-        {"assoc=", &Filter::assocClass, false},
-        {"result=", &Filter::resultClass, true},
-        {"role=", &Filter::role, true},
-        {"result-role=", &Filter::resultRole, false},
+        {"assoc=", &Filter::assocClass, false, true},
+        {"result=", &Filter::resultClass, true, true},
+        {"role=", &Filter::role, true, false},
+        {"result-role=", &Filter::resultRole, false, false},
     });
     Filter filter;
     for (const std::string& word : words) {
         const auto* option = std::find_if(options.begin(), options.end(), [&](const Option& known) {
             return word.starts_with(known.prefix) && (forAssociators || known.forReferences);
         });
-        if (option == options.end() || !(filter.*option->field).empty() ||
-            !isName(word.substr(option->prefix.size()))) {
+        const std::string value = option == options.end() ? "" : word.substr(option->prefix.size());
+        // A role goes to the object manager as it is: OpenPegasus refuses one that is not a name, and sfcb
+        // hands it to the providers.
+        if (value.empty() || !(filter.*option->field).empty() || (option->namesAClass && !isName(value))) {
             throw UsageError("unknown, repeated or malformed filter " + word);
         }
-        filter.*option->field = word.substr(option->prefix.size());
+        filter.*option->field = value;
     }
     return filter;
 }
@@ -135,17 +138,25 @@ Reply plain(ObjectManager& manager, Operands /*operands*/) {
 }
 
 Reply subscribe(ObjectManager& manager, Operands operands) {
-    constexpr std::string_view prefix = "filter=";
-    std::optional<std::string> name;
-    std::optional<std::string> sharedWith;
+    struct Operand {
+        std::string_view prefix;
+        std::optional<std::string> value;
+    };
+    // The name has no prefix, so it comes last.
+    auto known = std::to_array<Operand>({{"filter=", {}}, {"state=", {}}, {"", {}}});
+    auto& [sharedWith, state, name] = known;
+    bool repeated = false;
     for (const std::string& word : operands) {
-        std::optional<std::string>& operand = word.starts_with(prefix) ? sharedWith : name;
-        if (operand) {
-            throw UsageError("usage: subscribe " + std::string(subscribeOperands));
-        }
-        operand = word.starts_with(prefix) ? word.substr(prefix.size()) : word;
+        auto* operand = std::find_if(known.begin(), known.end(),
+                                     [&](const Operand& each) { return word.starts_with(each.prefix); });
+        repeated = repeated || operand->value;
+        operand->value = word.substr(operand->prefix.size());
     }
-    return manager.subscribe(name.value_or(""), sharedWith);
+    // A client makes a subscription enabled, 2, or disabled, 4.
+    if (repeated || (state.value && state.value != "2" && state.value != "4")) {
+        throw UsageError("usage: subscribe " + std::string(subscribeOperands));
+    }
+    return manager.subscribe(name.value.value_or(""), sharedWith.value, state.value != "4");
 }
 
 template <Reply (ObjectManager::*request)(const std::string&)>
@@ -184,7 +195,7 @@ constexpr auto commands = std::to_array<Command>({
     {"references", referenceOperands, 1, many, traverse<Traversal::references>},
     {"reference-names", referenceOperands, 1, many, traverse<Traversal::referenceNames>},
     {"call", "PATH METHOD [NAME=TYPE:VALUE ...]", 2, many, call},
-    {"subscribe", subscribeOperands, 0, 2, subscribe},
+    {"subscribe", subscribeOperands, 0, 3, subscribe},
     {"unsubscribe", "[NAME]", 0, 1, subscription<&ObjectManager::unsubscribe>},
     {"suspend", "[NAME]", 0, 1, subscription<&ObjectManager::suspend>},
     {"resume", "[NAME]", 0, 1, subscription<&ObjectManager::resume>},
@@ -252,8 +263,8 @@ std::string commandHelp() {
     return help +
            "\nThe NAME of a subscription stands for a filter of its own, or with filter= for that of the\n"
            "subscription OTHER. Without one, subscribe and watch share a nameless subscription, which\n"
-           "subscribe leaves alone when it is there. suspend and resume switch a subscription off and on\n"
-           "again, as a client does by its SubscriptionState.\n"
+           "subscribe leaves alone when it is there. With state=4 it is made switched off, and suspend and\n"
+           "resume switch a subscription off and on again, as a client does by its SubscriptionState.\n"
            "At the end, zot-host shuts the providers down as the object manager does, and answers\n"
            "with what they delivered meanwhile, if anything.\n";
 }

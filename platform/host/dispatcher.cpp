@@ -145,7 +145,8 @@ std::size_t Dispatcher::filterOf(const std::string& name) {
     throw unknownSubscription(name);
 }
 
-Results Dispatcher::subscribe(const std::string& name, const std::optional<std::string>& sharedWith) {
+Results Dispatcher::subscribe(const std::string& name, const std::optional<std::string>& sharedWith,
+                              bool on) {
     const std::scoped_lock lock(subscriptionMutex_);
     if (isSubscribed(name)) {
         if (name.empty()) {
@@ -156,7 +157,7 @@ Results Dispatcher::subscribe(const std::string& name, const std::optional<std::
     const std::size_t filter = sharedWith ? filterOf(*sharedWith) : ++filtersMade_;
     Attempts attempts;
     for (Provider& provider : providers_) {
-        attempts.attempt([&] { subscribe(provider, name, filter); });
+        attempts.attempt([&] { subscribe(provider, name, filter, on); });
     }
     attempts.finish();
     return {};
@@ -214,28 +215,29 @@ void Dispatcher::deActivate(Provider& provider) {
 }
 
 void Dispatcher::switchIndications(Provider& provider, bool on) {
-    if (!provider.broker().subscriptions().switchIndications(on)) {
-        return;
-    }
     const std::vector<const Class*> classes = indicationClasses(schema_, provider);
     // sfcb switches each registration, OpenPegasus the provider.
     const std::size_t count = style_ == Style::sfcb ? classes.size() : 1;
     for (const Class* served : std::span(classes).first(count)) {
-        switchIndicationsOf(provider, *served, on, contextOfOwnCall(served->nameSpace));
+        if (provider.broker().subscriptions().switchIndications(served->name, on)) {
+            switchIndicationsOf(provider, *served, on, contextOfOwnCall(served->nameSpace));
+        }
     }
 }
 
-void Dispatcher::subscribe(Provider& provider, const std::string& name, std::size_t filter) {
+void Dispatcher::subscribe(Provider& provider, const std::string& name, std::size_t filter, bool on) {
     if (indicationClasses(schema_, provider).empty()) {
         return;
     }
-    activate(provider);
-    Subscriptions& subscriptions = provider.broker().subscriptions();
-    const Subscriptions::Table before = subscriptions.table();
-    subscriptions.put(name, {filter});
-    // sfcb's first subscription is the first that the provider holds, OpenPegasus's the first that is on.
-    // What sfcb does for a new subscription while every other one is switched off was not measured.
-    if (style_ == Style::sfcb ? before.empty() : noneOn(before)) {
+    // sfcb activates the filter of a subscription that is off, but does not enable it; OpenPegasus keeps
+    // one from the provider's sight, as it does one switched off.
+    if (on || style_ == Style::sfcb) {
+        activate(provider);
+    }
+    provider.broker().subscriptions().put(name, {filter, on});
+    // sfcb enables each of its registrations that is off, whatever the other subscriptions are; OpenPegasus
+    // the provider, with the first subscription that is on.
+    if (on) {
         switchIndications(provider, true);
     }
 }
@@ -255,14 +257,19 @@ void Dispatcher::unsubscribe(Provider& provider, const std::string& name) {
         }
         return;
     }
-    // sfcb deactivates a filter with its last subscription, and turns indications off first with the last.
-    if (left.empty()) {
-        switchIndications(provider, false);
-    }
+    // sfcb deactivates a filter with its last subscription. The first of its registrations drops the filter,
+    // and when that was the last, it first disables itself, whether it was on or not; the others are left
+    // as they are.
     const auto sharesTheFilter = [&](const auto& entry) { return entry.second.filter == gone.filter; };
-    if (std::none_of(left.begin(), left.end(), sharesTheFilter)) {
-        deActivate(provider);
+    if (std::any_of(left.begin(), left.end(), sharesTheFilter)) {
+        return;
     }
+    if (left.empty()) {
+        const Class& first = *indicationClasses(schema_, provider).front();
+        subscriptions.switchIndications(first.name, false);
+        switchIndicationsOf(provider, first, false, contextOfOwnCall(first.nameSpace));
+    }
+    deActivate(provider);
 }
 
 void Dispatcher::switchSubscription(Provider& provider, const std::string& name, bool on) {

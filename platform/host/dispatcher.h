@@ -49,7 +49,7 @@ public:
     Results serve(const Path& path, const BareProvider& provider);
 
     // In dispatcher.cpp: what goes to every provider.
-    Results subscribe(const std::string& name, const std::optional<std::string>& sharedWith);
+    Results subscribe(const std::string& name, const std::optional<std::string>& sharedWith, bool on);
     Results unsubscribe(const std::string& name);
     /// Sets the subscription's state to enabled or disabled.
     Results switchSubscription(const std::string& name, bool on);
@@ -81,7 +81,7 @@ private:
     std::size_t filterOf(const std::string& name);
     /// Runs the change for each provider that holds the subscription.
     Results forEachHolder(const std::string& name, const std::function<void(Provider&)>& change);
-    void subscribe(Provider& provider, const std::string& name, std::size_t filter);
+    void subscribe(Provider& provider, const std::string& name, std::size_t filter, bool on);
     void unsubscribe(Provider& provider, const std::string& name);
     void switchSubscription(Provider& provider, const std::string& name, bool on);
     void activate(Provider& provider);

@@ -65,8 +65,9 @@ Reply ObjectManager::invoke(const Path& path, const std::string& method, const P
     return answer([&] { return dispatcher_->invoke(path, method, arguments); });
 }
 
-Reply ObjectManager::subscribe(const std::string& name, const std::optional<std::string>& sharedWith) {
-    return answer([&] { return dispatcher_->subscribe(name, sharedWith); });
+Reply ObjectManager::subscribe(const std::string& name, const std::optional<std::string>& sharedWith,
+                               bool on) {
+    return answer([&] { return dispatcher_->subscribe(name, sharedWith, on); });
 }
 
 Reply ObjectManager::unsubscribe(const std::string& name) {

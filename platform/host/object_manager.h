@@ -46,12 +46,12 @@ public:
     Reply invoke(const Path& path, const std::string& method, const Properties& arguments = {});
 
     // These try every provider, storage first, and answer with the first failure. Each name is a
-    // subscription to a filter of its own, or to that of the subscription `sharedWith`. Subscribing one that
-    // exists fails with status 11, but for the empty name, which then stays as it is; naming one that does
-    // not exist otherwise fails with status 6. Suspending and resuming set a subscription's state to disabled
-    // and enabled.
-    Reply subscribe(const std::string& name = "",
-                    const std::optional<std::string>& sharedWith = std::nullopt);
+    // subscription to a filter of its own, or to that of the subscription `sharedWith`, made with its state
+    // enabled or, unless `on`, disabled. Subscribing one that exists fails with status 11, but for the empty
+    // name, which then stays as it is; naming one that does not exist otherwise fails with status 6.
+    // Suspending and resuming set a subscription's state to disabled and enabled.
+    Reply subscribe(const std::string& name = "", const std::optional<std::string>& sharedWith = std::nullopt,
+                    bool on = true);
     Reply unsubscribe(const std::string& name = "");
     Reply suspend(const std::string& name = "");
     Reply resume(const std::string& name = "");

@@ -19,24 +19,26 @@ enum class Style {
     /// assocClass, or a resultClass of references, that no provider serves. Leaves a property list to
     /// setPropertyFilter, and hands an empty one over as none. Hands a path over with the keys that the
     /// client gave, answers 6 for an absent argument, and drops the unset elements of an array. Calls
-    /// authorizeFilter, mustPoll and activateFilter for each subscription and indication class, but
-    /// deActivateFilter once with a filter's last subscription; enables each indication class with the
-    /// first subscription, and disables each before the last one's deActivateFilter. A subscription
-    /// switched off or on disables or enables them, if that changes them, with no filter call. Shuts down
-    /// registration by registration, turning indications off directly before their clean-up, and hands each
-    /// terminating clean-up a new and empty context. Makes a provider's up-calls one at a time, and they need
-    /// `CMPIPrincipal`; answers classPathIsA of a class against its own name without one. Fetches a class at a
-    /// provider's first instance of it, and holds every newInstance of the provider while a fetch waits.
+    /// authorizeFilter, mustPoll and activateFilter for each subscription and indication class, also for one
+    /// made switched off, but deActivateFilter once with a filter's last subscription. Keeps a switch for
+    /// each indication class: enables each that is off with each subscription that is on, and disables the
+    /// first alone, on or off, before the last subscription's deActivateFilter. A subscription switched off
+    /// or on disables or enables each, if that changes it, with no filter call. Delivers to every
+    /// subscription whatever its state. Shuts down registration by registration, turning indications off
+    /// directly before their clean-up, and hands each terminating clean-up a new and empty context. Makes a
+    /// provider's up-calls one at a time, and they need `CMPIPrincipal`; answers classPathIsA of a class
+    /// against its own name without one. Fetches a class at a provider's first instance of it, and holds every
+    /// newInstance of the provider while a fetch waits.
     sfcb,
     /// Asks once for each association class, and refuses a role that is not a name, and a source or a filter
     /// whose class the namespace does not have. Its setPropertyFilter does nothing: it applies property lists
     /// itself. Hands every path over with every key of its class, reads an absent one as 12 and an absent
     /// argument as 12, marks the instances of an up-call's enumeration as null, and sends an unset element as
-    /// 0 or an empty text. Calls activateFilter alone for each subscription and deActivateFilter for each
-    /// removal, and turns indications on after the first and off after the last; it switches a subscription
-    /// off as it removes one and on as it makes one. At shutdown only cleans up. Its contexts for
-    /// enableIndications, disableIndications and terminating clean-ups have none of a request's entries, and
-    /// its up-calls do without them.
+    /// 0 or an empty text. Calls activateFilter alone for each subscription that is on and deActivateFilter
+    /// for each removal, and turns indications on after the first and off after the last; it switches a
+    /// subscription off as it removes one and on as it makes one, and calls nothing for one made off. At
+    /// shutdown only cleans up. Its contexts for enableIndications, disableIndications and terminating
+    /// clean-ups have none of a request's entries, and its up-calls do without them.
     pegasus,
 };
 

@@ -3,14 +3,14 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
-#include <utility>
 
 namespace ZOT::Host {
 
-/// The subscriptions that one provider serves, as its object manager keeps them, and whether it told the
-/// provider last to enable or to disable its indications. Every filter covers each indication class of the
-/// provider, so sfcb's switches of the provider's registrations are always alike.
+/// The subscriptions that one provider serves, as its object manager keeps them, and whether it told each
+/// switch of the provider's indications last to enable or to disable them. sfcb keeps a switch for each
+/// registration of an indication class, OpenPegasus one for the provider; each goes by the class's name.
 class Subscriptions {
 public:
     struct Subscription {
@@ -44,23 +44,23 @@ public:
         table_.erase(name);
     }
 
-    /// Whether that changes what the provider was told.
-    bool switchIndications(bool on) {
+    /// Whether that changes what the switch was told.
+    bool switchIndications(const std::string& className, bool on) {
         const std::scoped_lock lock(mutex_);
-        return std::exchange(indicationsOn_, on) != on;
+        return on ? switchedOn_.insert(className).second : switchedOn_.erase(className) != 0;
     }
 
     /// At the provider's end.
     void clear() {
         const std::scoped_lock lock(mutex_);
         table_.clear();
-        indicationsOn_ = false;
+        switchedOn_.clear();
     }
 
 private:
     mutable std::mutex mutex_;
     Table table_;
-    bool indicationsOn_ = false;
+    std::set<std::string> switchedOn_;
 };
 
 } // namespace ZOT::Host

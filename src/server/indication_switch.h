@@ -10,6 +10,10 @@ namespace ZOT {
 /// its shutdown with disableIndications right before the terminating clean-up, and the farewell is due all
 /// the same; any other call in between shows that indications were merely switched off.
 ///
+/// Only enableIndications switches them on. sfcb activates the filter of a subscription that is made or
+/// restored switched off, and enables none, and OpenPegasus activates the filters that it restores before
+/// it enables them.
+///
 /// When the last subscription goes, sfcb calls disableIndications and then deActivateFilter, OpenPegasus the
 /// two the other way round. But sfcb calls deActivateFilter alone when one of several filters goes, and its
 /// shutdown may follow at once. The activations tell the two apart: OpenPegasus deactivates each filter that
@@ -24,7 +28,9 @@ class IndicationSwitch {
 public:
     /// For activateFilter, once it has succeeded.
     void noteFilterActivated() {
-        apply([](Status now) { return Status{State::on, now.unmatchedActivations + 1}; });
+        apply([](Status now) {
+            return Status{isOn(now.state) ? State::on : State::off, now.unmatchedActivations + 1};
+        });
     }
 
     /// For deActivateFilter.

@@ -150,6 +150,18 @@ TEST_P(Farewell, ComesAfterASubscriptionWasSwitchedOffAndOnAndWithAFilterLeft) {
     EXPECT_TRUE(saidFarewell()) << "c came after the filter went";
 }
 
+TEST_P(Farewell, ComesToASubscriptionMadeSwitchedOffOnlyOnceAnotherSwitchedIndicationsOnUnderSfcb) {
+    ok("subscribe a state=4");
+    EXPECT_THAT(poll(), IsEmpty());
+    EXPECT_FALSE(saidFarewell()) << "a is off";
+
+    ok("subscribe a state=4");
+    ok("subscribe b");
+    ok("unsubscribe b");
+    EXPECT_EQ(saidFarewell(), GetParam() == Host::Style::sfcb)
+        << "sfcb delivers to a whatever its state, and b left the provider on";
+}
+
 TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
     subscribe();
     ok("unsubscribe");
@@ -209,7 +221,7 @@ TEST_P(Farewell, HasAHeadStartBeforeTheCleanUpReturnsAndNoWaitWithoutOne) {
 /// What the object managers' calls make of the switch. OpenPegasus calls deActivateFilter for each
 /// subscription that goes, and disableIndications after the last. sfcb activates a filter for each
 /// subscription but deactivates it only with its last; it calls disableIndications before the last filter's
-/// deActivateFilter, and to begin its shutdown.
+/// deActivateFilter, and to begin its shutdown. Only enableIndications switches indications on.
 TEST(IndicationSwitch, TellsWhetherIndicationsAreWantedAndWhetherTheFarewellIsDue) {
     enum Call { activate, enable, disable, deActivate, request };
     struct Case {
@@ -268,6 +280,21 @@ TEST(IndicationSwitch, TellsWhetherIndicationsAreWantedAndWhetherTheFarewellIsDu
               true},
              // OpenPegasus calls the same as for two filters, above: both go, and c comes.
              {{activate, enable, activate, deActivate, deActivate, disable, activate, enable}, true, true},
+             // sfcb activates the filter of a subscription made or restored switched off, and enables
+             // nothing: a alone, and the shutdown; a is switched on; a is removed; b comes on, for both.
+             {{request, request, activate}, false, false},
+             {{request, request, activate, disable}, false, false},
+             {{request, request, activate, enable}, true, true},
+             {{request, request, activate, disable, deActivate}, false, false},
+             {{request, request, activate, request, request, activate, enable}, true, true},
+             // sfcb: a goes off, b is made off, and the shutdown.
+             {{request, request, activate, enable, disable, request, request, activate, disable},
+              false,
+              false},
+             // OpenPegasus makes nothing of a subscription made switched off, as the first case, but at its
+             // start activates the filters that it restores before it enables them.
+             {{activate}, false, false},
+             {{activate, activate, enable}, true, true},
          }) {
         IndicationSwitch indications;
         std::string sequence;

@@ -24,7 +24,9 @@ public:
     std::uint32_t invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                const CmpiArgs& arguments) override;
 
-    void activateFilter(const CmpiContext&) override { indicationsActive_ = true; }
+    /// sfcb activates the filter of a subscription that is switched off, too: only enableIndications
+    /// switches indications on.
+    void activateFilter(const CmpiContext&) override {}
     void enableIndications(const CmpiContext&) override { indicationsActive_ = true; }
     void disableIndications(const CmpiContext&) override { indicationsActive_ = false; }
 

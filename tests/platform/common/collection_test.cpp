@@ -140,6 +140,21 @@ TEST_P(Collection, AppliesTheTwoReferenceFilters) {
     }
 }
 
+/// OpenPegasus refuses a role that is not a CIM name; sfcb hands it over, and no end has such a role.
+TEST_P(Collection, AnswersARoleThatIsNotANameAsEachObjectManagerDoes) {
+    const bool sfcb = GetParam() == Host::Style::sfcb;
+    for (const char* request : {"associator-names ", "associators ", "reference-names ", "references "}) {
+        const Host::Reply reply = run(request + extent + " role=1bad");
+        EXPECT_EQ(reply.status, sfcb ? CMPI_RC_OK : CMPI_RC_ERR_INVALID_PARAMETER)
+            << request << reply.message;
+        EXPECT_THAT(reply.paths, IsEmpty()) << request;
+        EXPECT_THAT(reply.instances, IsEmpty()) << request;
+    }
+    const Host::Reply reply = run("associator-names " + extent + " result-role=1bad");
+    EXPECT_EQ(reply.status, sfcb ? CMPI_RC_OK : CMPI_RC_ERR_INVALID_PARAMETER) << reply.message;
+    EXPECT_THAT(reply.paths, IsEmpty());
+}
+
 TEST_P(Collection, LeavesOutAnEndThatTheOtherProviderCannotGive) {
     inventory.erase("server");
     const LogCapture quiet;

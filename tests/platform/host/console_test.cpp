@@ -154,6 +154,43 @@ TEST_F(Console, SaysFarewellAtTheEndToASubscriptionSwitchedOffAndOnAgain) {
     }
 }
 
+/// sfcb enables for each new subscription that is on, and OpenPegasus for the first that is on.
+TEST_F(Console, GivesNothingOnceEverySubscriptionIsSwitchedOff) {
+    for (const Host::Style style : bothStyles) {
+        const auto [status, output, errors] = runHost(
+            {"--json", "--like", nameOf(style)}, "subscribe a\nsuspend a\nsubscribe b\nsuspend b\npoll\n");
+        EXPECT_EQ(status, 0) << testing::PrintToString(errors);
+        ASSERT_EQ(output.size(), 5) << nameOf(style) << ": nothing at the end";
+        EXPECT_THAT(eventIds(json::parse(output[4])), IsEmpty()) << nameOf(style);
+    }
+}
+
+/// sfcb activates the filter of a subscription made switched off, and OpenPegasus calls nothing for it.
+TEST_F(Console, GivesASubscriptionSwitchedOffFromTheStartNothing) {
+    const json healthy = inventory;
+    for (const Host::Style style : bothStyles) {
+        SCOPED_TRACE(nameOf(style));
+        inventory = healthy;
+        save();
+        HostProcess process({"--json", "--like", nameOf(style)});
+        const auto ask = [&](const std::string& command) {
+            process.write(command + '\n');
+            return json::parse(process.readLine());
+        };
+        ask("subscribe a state=4");
+        EXPECT_THAT(eventIds(ask("poll")), IsEmpty()) << "the server's first poll";
+
+        inventory["controllers"][0]["physical_disks"][3]["status"] = 2;
+        save();
+        EXPECT_THAT(eventIds(ask("poll")), IsEmpty()) << "a failed disk";
+
+        const auto [status, output, errors] = process.finish();
+        EXPECT_EQ(status, 0);
+        EXPECT_THAT(output, IsEmpty()) << "the end of input";
+        EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
 TEST_F(Console, PollsTheInventoryAsItIsNow) {
     HostProcess process({"--json"});
     const auto ask = [&](const std::string& command) {
@@ -223,7 +260,8 @@ TEST(BuiltLibraries, TakeTheRequestsThatHaveNoCommandAlsoAfterARestart) {
 }
 
 /// sfcb switches indications for each registration: the storage provider has six indication classes, each
-/// registered, and the filter covers them all. It deactivates a filter once.
+/// registered, and the filter covers them all. It deactivates a filter once, and with the last filter
+/// disables the first registration alone.
 TEST(BuiltLibraries, HaveSfcbSwitchTheStorageProviderForEachIndicationClassAndDeactivateAFilterOnce) {
     Machine machine;
     machine.set("ZOT_LOG", "info");
@@ -252,7 +290,20 @@ TEST(BuiltLibraries, HaveSfcbSwitchTheStorageProviderForEachIndicationClassAndDe
     EXPECT_EQ(callsOf("resume a"), (Calls{{"enableIndications", 6}}));
     EXPECT_EQ(callsOf("unsubscribe a"), Calls{});
     EXPECT_EQ(callsOf("unsubscribe b"), (Calls{{"deActivateFilter", 1}}));
-    EXPECT_EQ(callsOf("unsubscribe c"), (Calls{{"disableIndications", 6}, {"deActivateFilter", 1}}));
+    const Calls last{{"disableIndications", 1}, {"deActivateFilter", 1}};
+    EXPECT_EQ(callsOf("unsubscribe c"), last);
+
+    // The five that are still on stay so.
+    Calls again = subscribed;
+    again["enableIndications"] = 1;
+    EXPECT_EQ(callsOf("subscribe d"), again);
+    EXPECT_EQ(callsOf("suspend d"), (Calls{{"disableIndications", 6}}));
+    EXPECT_EQ(callsOf("subscribe e"), first) << "d is off";
+    EXPECT_EQ(callsOf("suspend e"), (Calls{{"disableIndications", 6}}));
+    EXPECT_EQ(callsOf("unsubscribe e"), (Calls{{"deActivateFilter", 1}}));
+    EXPECT_EQ(callsOf("unsubscribe d"), last) << "also while it is off";
+    EXPECT_EQ(callsOf("subscribe f state=4"), subscribed);
+    EXPECT_EQ(callsOf("resume f"), (Calls{{"enableIndications", 6}}));
 }
 
 } // namespace

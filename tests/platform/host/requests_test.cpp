@@ -98,6 +98,8 @@ TEST(Requests, FailWithTheStatusThatFits) {
         {R"(get T_Cools.Left="no path")", 4, "malformed path no path"},
         {"references T_Fan assoc=T_Cools", 4, "filter assoc=T_Cools"},
         {"associators T_Fan role=A role=B", 4, "filter role=B"},
+        {"references T_Fan role=", 4, "filter role="},
+        {"associators T_Fan assoc=1st", 4, "filter assoc=1st"},
         {"call T_Fan Identify Duration=5", 4, "NAME=TYPE:VALUE"},
         {"call T_Fan Identify Duration=uint8:256", 4, "does not fit"},
         {"call T_Fan Identify Text=string:\xFF", 4, "invalid UTF-8"},
@@ -209,6 +211,11 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
         {"associators" + fan + " assoc=T_Reel result=T_Tape",
          unserved,
          {4, "assocClass: unknown class root/kvx:T_Reel"}},
+        // OpenPegasus reads the roles as names before it looks at any class, or at the namespace.
+        {"associator-names" + fan + " role=1bad", asked, {4, R"(role: not a CIM name: "1bad")"}},
+        {"references root/none:T_Tape.Name=\"x\" role=1bad",
+         {3, "unknown namespace root/none"},
+         {4, R"(role: not a CIM name: "1bad")"}},
         // A class that the namespace has, but that no association provider serves, itself or through a
         // subclass.
         {"associators" + fan + " assoc=cim_bond", nothing, nothing},
@@ -234,8 +241,7 @@ TEST_P(AssociationRequests, AreAnsweredWithoutAProviderWhereTheObjectManagerAsks
         expect(stage.host().run(line), sfcb, pegasus, line);
     }
 
-    // zot-host's commands take only names as roles, so these come as a client's request would. OpenPegasus
-    // reads the roles as names before it looks at any class, or at the namespace.
+    // Roles as a client's request may hold them, blanks included.
     using enum Host::Traversal;
     const std::tuple<Host::Traversal, std::string, Host::Filter, Answer, Answer> roles[] = {
         {associators, R"(T_Fan.Name="f")", {.role = "1st"}, asked, {4, R"(role: not a CIM name: "1st")"}},
@@ -494,8 +500,9 @@ TEST(Indications, GoAsEachObjectManagerSubscribesAndUnsubscribes) {
     }
 }
 
-/// A subscription switched off and on, and one given the filter of another. sfcb switches the provider's
-/// indications, and only when that changes them; OpenPegasus removes a subscription and makes it anew.
+/// A subscription switched off and on, one made switched off, and one given the filter of another. sfcb
+/// switches the provider's indications, and only when that changes them; OpenPegasus removes a subscription
+/// and makes it anew.
 TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
     const Lines none;
     const Lines sfcbFirst{"Top authorizeFilter",   "Top mustPoll",          "Top activateFilter",
@@ -533,6 +540,18 @@ TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
         {"subscribe d filter=c", sfcbMore, pegasusMore},
         {"unsubscribe c", none, deActivated},
         {"unsubscribe d", sfcbLast, pegasusLast},
+        // sfcb activates the filter of a subscription made switched off; OpenPegasus does nothing for it.
+        {"subscribe e state=4", sfcbMore, none},
+        {"resume e", {"Top enableIndications", "Base enableIndications"}, pegasusFirst},
+        {"unsubscribe e", sfcbLast, pegasusLast},
+        // sfcb enables for a new subscription whatever the others are, and disables with the last removal
+        // even when it was off.
+        {"subscribe f state=4", sfcbMore, none},
+        {"subscribe g state=2", sfcbFirst, pegasusFirst},
+        {"unsubscribe g", deActivated, pegasusLast},
+        {"resume f", none, pegasusFirst},
+        {"suspend f", {"Top disableIndications", "Base disableIndications"}, pegasusLast},
+        {"unsubscribe f", sfcbLast, none},
     };
     for (const Style style : bothStyles) {
         SCOPED_TRACE(nameOf(style));
@@ -546,7 +565,8 @@ TEST(Indications, GoAsEachObjectManagerSwitchesASubscriptionAndSharesAFilter) {
         }
         for (const auto& [line, status] :
              {std::pair("suspend x", 6), std::pair("resume x", 6), std::pair("subscribe e filter=x", 6),
-              std::pair("subscribe e f", 4), std::pair("subscribe filter=a filter=b", 4)}) {
+              std::pair("subscribe e f", 4), std::pair("subscribe filter=a filter=b", 4),
+              std::pair("subscribe e state=3", 4), std::pair("subscribe e state=4 state=2", 4)}) {
             EXPECT_EQ(stage.host().run(line).status, status) << line;
             EXPECT_THAT(stage.takeCues(), IsEmpty()) << line;
         }
