@@ -27,8 +27,8 @@ enum class Style {
     /// subscription whatever its state. Shuts down registration by registration, turning indications off
     /// directly before their clean-up, and hands each terminating clean-up a new and empty context. Makes a
     /// provider's up-calls one at a time, and they need `CMPIPrincipal`; answers classPathIsA of a class
-    /// against its own name without one. Fetches a class at a provider's first instance of it, and holds every
-    /// newInstance of the provider while a fetch waits.
+    /// against its own name without one. Fetches a class at a provider's first instance of it, and holds
+    /// every newInstance of the provider while a fetch waits.
     sfcb,
     /// Asks once for each association class, and refuses a role that is not a name, and a source or a filter
     /// whose class the namespace does not have. Its setPropertyFilter does nothing: it applies property lists
