@@ -25,9 +25,16 @@ foreach(mof_file namespace provider IN ZIP_LISTS mof_files namespaces providers)
         endif()
         set(class ${CMAKE_MATCH_1})
         string(APPEND entries "    {\"${namespace}\", \"${class}\", \"${CMAKE_MATCH_3}\", \"${provider}\"},\n")
-        set(provider_of_${class} ${provider})
+        # Names are compared without regard to case, and a class has one ancestry in every namespace.
+        string(TOLOWER ${class} key)
+        if(DEFINED provider_of_${key})
+            message(FATAL_ERROR "${mof_file}: ${class} is declared twice")
+        endif()
+        set(provider_of_${key} ${provider})
+        set(name_of_${key} ${class})
         string(REGEX MATCHALL "[A-Za-z0-9_]+ +REF" references "${declaration}")
         list(TRANSFORM references REPLACE " +REF$" "")
+        list(TRANSFORM references TOLOWER)
         list(APPEND references_of_${provider} ${references})
     endforeach()
 endforeach()
@@ -36,16 +43,16 @@ set(foreign_ends "")
 list(REMOVE_DUPLICATES providers)
 foreach(provider IN LISTS providers)
     list(REMOVE_DUPLICATES references_of_${provider})
-    foreach(class IN LISTS references_of_${provider})
-        if(DEFINED provider_of_${class} AND NOT provider_of_${class} STREQUAL provider)
-            string(APPEND foreign_ends "    {\"${provider}\", \"${class}\"},\n")
+    foreach(key IN LISTS references_of_${provider})
+        if(DEFINED provider_of_${key} AND NOT provider_of_${key} STREQUAL provider)
+            string(APPEND foreign_ends "    {\"${provider}\", \"${name_of_${key}}\"},\n")
         endif()
     endforeach()
 endforeach()
 
 file(CONFIGURE OUTPUT ${OUTPUT} @ONLY CONTENT [=[
 // Written by the build from the MOF files, schema/providers.txt and schema/standard-classes.txt.
-#include "common/class_catalogue.h"
+#include "common/catalogue_entries.h"
 
 namespace ZOT {
 namespace {

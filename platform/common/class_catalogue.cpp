@@ -1,5 +1,7 @@
 #include "common/class_catalogue.h"
 
+#include "common/catalogue_entries.h"
+
 #include <algorithm>
 #include <unordered_map>
 

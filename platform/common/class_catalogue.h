@@ -3,29 +3,10 @@
 
 #include "common/cim.h"
 
-#include <span>
 #include <string_view>
 #include <vector>
 
 namespace ZOT {
-
-/// A class of the MOF files, or a standard class above them, which has no namespace and no provider.
-struct CatalogueEntry {
-    std::string_view nameSpace;
-    std::string_view name;
-    std::string_view parent; ///< Empty for a class that derives from none.
-    std::string_view provider;
-};
-
-/// A class of another provider that the provider's associations end at: it hands on the other's instances.
-struct ForeignEnd {
-    std::string_view provider;
-    std::string_view className;
-};
-
-// Written by the build.
-extern const std::span<const CatalogueEntry> catalogueEntries;
-extern const std::span<const ForeignEnd> catalogueForeignEnds;
 
 /// Whether the class is the named one or derives from it, names compared without regard to case. Both object
 /// managers load the same MOF over the same standard schema, so this is what their classPathIsA answers

@@ -4,8 +4,8 @@
 #include "common/logger.h"
 #include "common/member_store.h"
 
-#include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace ZOT {

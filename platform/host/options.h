@@ -71,7 +71,9 @@ struct CleanUp {
 
 /// Runs on the provider's thread before each of its calls to the broker or to a broker object, with the
 /// name of the slot: "newInstance", "setProperty", "release". CMPI_RC_OK lets the call pass; any other code
-/// makes it fail with that code; an exception flies through the provider's frames.
+/// makes it fail with that code; an exception flies through the provider's frames. Under sfcb a newInstance
+/// asks it while holding the provider's lock over instances, so a request that the hook makes must not
+/// reach the same provider's newInstance.
 using Hook = std::function<CMPIrc(std::string_view slot)>;
 
 /// Plays a provider's enumerateInstances without a library.

@@ -57,7 +57,8 @@ TEST(Provider, SupportsNeitherChangesNorQueries) {
 
 TEST(Start, MakesEveryClassBeforeTheFirstAnswerWhateverComesFirst) {
     // Under sfcb a provider process fetches a class at its first instance of it, behind any delivery in
-    // flight, and keeps it from then on. What comes later hands back every class and raises an alert.
+    // flight, and keeps it from then on. Each provider has fetched all before it first answers or delivers,
+    // and never fetches again; what comes after the first call hands back every class and raises an alert.
     const std::string disk =
         R"(ZOT_TADiskDrive.SystemCreationClassName="ZOT_TAArraySystem",CreationClassName="ZOT_TADiskDrive",)"
         R"(SystemName="TA7C41K209",DeviceID="SAS1200-D4K81WQA")";
@@ -74,11 +75,27 @@ TEST(Start, MakesEveryClassBeforeTheFirstAnswerWhateverComesFirst) {
     for (const std::string& first : firstCalls) {
         SCOPED_TRACE(first);
         Machine machine;
+        constexpr std::array providers{"ZOTTroveArray", "ZOTBaseServer"};
+        // How many classes each provider that had fetched any had fetched when a provider answered or
+        // delivered.
+        std::map<std::string, std::set<std::size_t>> fetchedAtAnswers;
+        machine.host().setHook([&](std::string_view slot) {
+            if (slot == "returnInstance" || slot == "returnObjectPath" || slot == "returnData" ||
+                slot == "returnDone" || slot == "deliverIndication") {
+                for (const char* provider : providers) {
+                    if (const std::size_t count = machine.host().fetchedClasses(provider).size();
+                        count != 0) {
+                        fetchedAtAnswers[provider].insert(count);
+                    }
+                }
+            }
+            return CMPI_RC_OK;
+        });
         std::map<std::string, Lines> fetchedAtStart;
         // Once a provider has fetched anything, it has fetched all that it ever will.
         const auto run = [&](const std::string& line) {
             machine.run(line);
-            for (const char* provider : {"ZOTTroveArray", "ZOTBaseServer"}) {
+            for (const char* provider : providers) {
                 const std::vector<std::string> fetched = machine.host().fetchedClasses(provider);
                 if (fetchedAtStart.contains(provider)) {
                     EXPECT_EQ(fetched, fetchedAtStart[provider]) << provider << " after " << line;
@@ -106,6 +123,11 @@ TEST(Start, MakesEveryClassBeforeTheFirstAnswerWhateverComesFirst) {
             fetched.insert(classes.begin(), classes.end());
         }
         EXPECT_EQ(fetched, std::set(registered.begin(), registered.end()));
+        for (const auto& [provider, classes] : fetchedAtStart) {
+            EXPECT_THAT(fetchedAtAnswers[provider], testing::ElementsAre(classes.size()))
+                << provider << " answered before it had fetched all";
+        }
+        machine.host().setHook({});
     }
 }
 

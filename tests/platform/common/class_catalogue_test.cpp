@@ -20,6 +20,7 @@ TEST(ClassCatalogue, KnowsEachAncestryFromOurMofFilesUpThroughTheStandardClasses
         {"ZOT_TADiskDriveStorageExtent", "CIM_Component", false},
         {"ZOT_ComputerSystem", "CIM_System", true},
         {"ZOT_BaseServerIndication", "CIM_Indication", true},
+        {"KVVC_TABattery", "CIM_LogicalDevice", true},
         {"CIM_SystemDevice", "CIM_Component", true},
         {"CIM_ManagedElement", "CIM_LogicalDevice", false},
         // A class of no MOF file derives from nothing.

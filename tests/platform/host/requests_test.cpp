@@ -421,6 +421,50 @@ TEST(UpCalls, AskWhetherAClassIsAnotherAndWaitForADeliveryOnlyWhereTheObjectMana
     }
 }
 
+/// sfcb fills every instance of a provider process under one mutex, held while the first instance of a class
+/// fetches it, an up-call that waits behind a delivery in flight. So an instance of a class fetched long
+/// before waits too; OpenPegasus fetches nothing.
+TEST(UpCalls, HoldEveryNewInstanceWhileAFirstFetchWaitsOnlyUnderSfcb) {
+    for (const Style style : bothStyles) {
+        SCOPED_TRACE(nameOf(style));
+        Stage stage(style);
+        stage.parts["Base Alert"] = [](const Scene& scene) { return alert(scene, "a"), scene.giveNumber(0); };
+        stage.parts["Base Make"] = [](const Scene& scene) {
+            const CMPIData className = scene.arguments->ft->getArg(scene.arguments, "Class", nullptr);
+            return scene.newInstance(textOf(className.value.string).c_str())
+                       ? scene.giveNumber(0)
+                       : scene.fail(CMPI_RC_ERR_FAILED, "");
+        };
+        ASSERT_TRUE(stage.host().run("call T_Fan Make Class=string:T_Disk").ok());
+        stage.host().run("subscribe");
+
+        DeliveryGate gate;
+        const DeliveryGate::OpenAtExit opener(gate);
+        stage.host().setHook([&gate](std::string_view slot) { return gate.pass(slot); });
+        std::future<Reply> delivery =
+            std::async(std::launch::async, [&] { return stage.host().run("call T_Fan Alert"); });
+        ASSERT_TRUE(gate.awaitDeliveries(1)) << "the delivery never came";
+
+        const auto make = [&](const std::string& className) {
+            return std::async(std::launch::async, [&stage, className] {
+                return stage.host().run("call T_Fan Make Class=string:" + className);
+            });
+        };
+        std::future<Reply> firstOfItsClass = make("T_Fan");
+        const bool firstWaits = firstOfItsClass.wait_for(200ms) == std::future_status::timeout;
+        std::future<Reply> fetchedBefore = make("T_Disk");
+        const bool laterWaits = fetchedBefore.wait_for(200ms) == std::future_status::timeout;
+        EXPECT_EQ(firstWaits, style == Style::sfcb);
+        EXPECT_EQ(laterWaits, style == Style::sfcb);
+
+        gate.open();
+        EXPECT_TRUE(delivery.get().ok());
+        EXPECT_TRUE(firstOfItsClass.get().ok());
+        EXPECT_TRUE(fetchedBefore.get().ok());
+        stage.host().setHook({});
+    }
+}
+
 TEST(Indications, AreDeliveredOnlyBetweenSubscribeAndUnsubscribe) {
     Stage stage;
     stage.parts["Base Alert"] = [](const Scene& scene) { return alert(scene, "a"), scene.giveNumber(0); };

@@ -144,10 +144,8 @@ TEST_P(SlowListener, HoldsUpNoRequestNorTheNextPollWhileAPollsAlertsWait) {
 }
 
 TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
-    // The computer system is the server provider's, asked for by an up-call. Asked once before, the request
-    // needs no up-call to learn which classes are computer systems.
+    // The computer system is the server provider's, asked for by an up-call.
     const std::string request = "associators " + arraySystem + " result=CIM_ComputerSystem";
-    ok(request);
     std::future<Host::Reply> cycle;
     std::future<Host::Reply> associators;
     const DeliveryGate::OpenAtExit opener(gate);
