@@ -30,7 +30,8 @@ protected:
     /// Also makes the broker the one that ZOTUtil hands out.
     CollectionProvider(CmpiBroker broker, const Logger& logger);
 
-    /// Readies the collection for one request. The lock that it returns, if any, is held until that ends.
+    /// Readies the collection for one request. The lock that it returns, if any, is held while the collection
+    /// answers, and let go before any up-call.
     [[nodiscard]] virtual std::unique_lock<std::mutex> beginRequest(const CmpiContext& context) = 0;
 
     const Logger& logger() const { return logger_; }

@@ -42,7 +42,8 @@ TEST(ClassCatalogue, GivesEachProviderItsClassesAndTheEndsThatItPassesOn) {
                                        "root/kvx:ZOT_TroveArrayDiskDriveIndication",
                                        "root/cimv2:KVVC_TABattery", "root/kvx:ZOT_ComputerSystem"}));
     EXPECT_THAT(storage, testing::Not(testing::Contains("root/kvx:ZOT_OperatingSystem")));
-    EXPECT_THAT(storage, testing::Not(testing::Contains(testing::StartsWith(":"))));
+    // The standard classes have no provider.
+    EXPECT_THAT(classesHandedOverBy(""), testing::IsEmpty());
     EXPECT_THAT(classesHandedOverBy("ZOTNobody"), testing::IsEmpty());
 }
 
