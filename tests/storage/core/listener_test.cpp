@@ -226,6 +226,34 @@ TEST_P(SlowListener, AnswersFiltersThatNameAnAncestorWithoutAskingTheBroker) {
     EXPECT_TRUE(cycle.get().ok());
 }
 
+TEST_P(SlowListener, HasOnlyAnEnumerationThroughAnAncestorWaitAndOnlyUnderSfcb) {
+    std::future<Host::Reply> cycle;
+    std::future<Host::Reply> instances;
+    std::future<Host::Reply> names;
+    const DeliveryGate::OpenAtExit opener(gate);
+    failDisk(0);
+    cycle = pollStorage();
+    ASSERT_TRUE(gate.awaitDeliveries(1));
+
+    for (const std::string& request : {std::string("instances ZOT_TADiskDrive"), "get " + disk.at(1)}) {
+        const std::optional<Host::Reply> reply = answerOf(request);
+        ASSERT_TRUE(reply) << request << " waited for the delivery";
+        EXPECT_THAT(reply->instances, testing::Not(IsEmpty())) << request;
+    }
+    // sfcb asks whether each registration that the request reaches is of the class asked for, an up-call
+    // of the provider's process, before it asks the provider.
+    instances = ask("instances CIM_LogicalDevice");
+    names = ask("names CIM_LogicalDevice");
+    expectToWaitOnlyUnderSfcb(instances);
+    expectToWaitOnlyUnderSfcb(names);
+    EXPECT_EQ(healthOf(0), "25");
+
+    gate.open();
+    EXPECT_THAT(pathsOf(names.get()), testing::IsSupersetOf(disk));
+    EXPECT_THAT(pathsOf(instances.get()), testing::IsSupersetOf(disk));
+    EXPECT_TRUE(cycle.get().ok());
+}
+
 INSTANTIATE_TEST_SUITE_P(, SlowListener, testing::ValuesIn(bothStyles),
                          [](const auto& style) { return nameOf(style.param); });
 
