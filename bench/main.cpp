@@ -27,6 +27,12 @@ constexpr auto timedWorks = std::to_array<std::pair<const char*, Work>>({
     {"poll-quarter-pulled", pollAfterAQuarterPulled},
 });
 
+constexpr auto cleanUps = std::to_array<std::pair<const char*, Work>>({
+    {"clean-up-subscribed", cleanUpWithASubscriber},
+    {"clean-up", cleanUpWithoutASubscriber},
+});
+constexpr int cleanUpRounds = 20;
+
 double shortest(const std::vector<double>& times) {
     return std::ranges::min(times);
 }
@@ -41,6 +47,15 @@ void runAll() {
     for (const LargeArray& array : arrays) {
         for (const auto& [name, work] : timedWorks) {
             add(name, work, array)->ComputeStatistics(bestOfRepetitions, shortest);
+        }
+        if (array.diskCount() == fewDisks) {
+            // Each round loads the providers anew, which takes longer than the clean-up.
+            for (const auto& [name, work] : cleanUps) {
+                add(name, work, array)
+                    ->UseRealTime()
+                    ->Iterations(cleanUpRounds)
+                    ->ComputeStatistics(bestOfRepetitions, shortest);
+            }
         }
         add("memory", memory, array)->Iterations(1)->Repetitions(1);
         add("associators-peak", associatorsOfTheArraySystem, array)->Iterations(1)->Repetitions(1);

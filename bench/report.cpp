@@ -37,6 +37,8 @@ void Report::Finalize() {
         printRatio(work + (" for each disk, " + manyToFew), nameOf(work, manyDisks), nameOf(work, fewDisks),
                    static_cast<double>(fewDisks) / manyDisks);
     }
+    printRatio("clean-up with a subscriber to without, " + std::to_string(fewDisks) + " disks",
+               nameOf("clean-up-subscribed", fewDisks), nameOf("clean-up", fewDisks), 1, Clock::wall);
     printRatio("enumerate to floor, " + std::to_string(manyDisks) + " disks", nameOf("enumerate", manyDisks),
                nameOf("floor", manyDisks));
     printMemory(fewDisks);
@@ -45,10 +47,12 @@ void Report::Finalize() {
 }
 
 void Report::printRatio(const std::string& title, const std::string& measured, const std::string& base,
-                        double scale) const {
+                        double scale, Clock clock) const {
     if (runs_.contains(measured) && runs_.contains(base)) {
-        printRow(title, scale * runs_.at(measured).GetAdjustedCPUTime() / runs_.at(base).GetAdjustedCPUTime(),
-                 highestRatio);
+        const auto timeOf = [clock](const Run& run) {
+            return clock == Clock::processor ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+        };
+        printRow(title, scale * timeOf(runs_.at(measured)) / timeOf(runs_.at(base)), highestRatio);
     }
 }
 

@@ -19,7 +19,7 @@ inline constexpr const char* bestOfRepetitions = "best";
 /// The name of a benchmark: "load/64".
 std::string nameOf(const std::string& work, std::size_t diskCount);
 
-/// Shows each benchmark's best time, and in the end each ratio of processor times beside its target.
+/// Shows each benchmark's best time, and in the end each ratio of times beside its target.
 class Report : public benchmark::ConsoleReporter {
 public:
     Report() : ConsoleReporter(OO_None) {}
@@ -28,9 +28,12 @@ public:
     void Finalize() override;
 
 private:
+    /// A ratio of the processor's times, or of times on the wall, which count what is spent waiting.
+    enum class Clock { processor, wall };
+
     /// These print nothing when a filter has left out what they need.
     void printRatio(const std::string& title, const std::string& measured, const std::string& base,
-                    double scale = 1) const;
+                    double scale = 1, Clock clock = Clock::processor) const;
     void printMemory(std::size_t diskCount) const;
     /// Has no target: it shows what holding an answer would cost.
     void printPeak(std::size_t diskCount) const;

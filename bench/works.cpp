@@ -102,6 +102,23 @@ void measurePollAfter(benchmark::State& state, const LargeArray& array, const st
         [&] { return server.poll(); }, [&](const Reply& reply) { check(server, reply); });
 }
 
+void measureCleanUp(benchmark::State& state, const LargeArray& array, bool subscribed) {
+    Server server(array);
+    measure(
+        state,
+        [&] {
+            server.startPolling();
+            if (!subscribed) {
+                ok(server.unsubscribe());
+            }
+        },
+        [&] { return server.cleanUp(); },
+        [&](const Reply& reply) {
+            require(reply.indications.size() == static_cast<std::size_t>(subscribed),
+                    subscribed ? "the farewell" : "no farewell");
+        });
+}
+
 /// What an enumeration hands to the host: its calls from the first path on, and all that they carry.
 template <class Request>
 std::vector<std::string> transcriptOf(Server& server, Request request) {
@@ -236,6 +253,14 @@ void pollAfterAQuarterPulled(benchmark::State& state, const LargeArray& array) {
     measurePollAfter(state, array, array.withAQuarterPulled(), [&](Server& server, const Reply&) {
         require(server.disks().size() == array.diskCount() / 4 * 3, "the pulled disks to be gone");
     });
+}
+
+void cleanUpWithASubscriber(benchmark::State& state, const LargeArray& array) {
+    measureCleanUp(state, array, true);
+}
+
+void cleanUpWithoutASubscriber(benchmark::State& state, const LargeArray& array) {
+    measureCleanUp(state, array, false);
 }
 
 void memory(benchmark::State& state, const LargeArray& array) {

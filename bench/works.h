@@ -24,6 +24,11 @@ void quietPoll(benchmark::State& state, const LargeArray& array);
 void pollAfterOneFailed(benchmark::State& state, const LargeArray& array);
 void pollAfterAQuarterPulled(benchmark::State& state, const LargeArray& array);
 
+// A terminating clean-up of both providers after a poll, with the subscription kept, so that the server
+// provider says farewell, or removed before it. Timed by the clock on the wall: a wait shows there.
+void cleanUpWithASubscriber(benchmark::State& state, const LargeArray& array);
+void cleanUpWithoutASubscriber(benchmark::State& state, const LargeArray& array);
+
 /// Sets `heldCounter` to the bytes of heap that stay in use after the storage provider has been loaded, has
 /// seen a change, and has answered every kind of request for every class.
 void memory(benchmark::State& state, const LargeArray& array);

@@ -4,12 +4,15 @@
 #include "cmpicpp/from_broker.h"
 #include "cmpicpp/to_broker.h"
 
+#include <string_view>
 #include <utility>
 
 namespace CmpiCpp {
 namespace {
 
 constexpr const char** allProperties = nullptr;
+
+constexpr std::string_view sfcbBrokerName = "RequestHandler";
 
 } // namespace
 
@@ -106,6 +109,11 @@ void CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjectPat
     const CMPIArgs* in = objects.make(arguments);
     CMPIArgs* out = objects.make(CmpiArgs());
     call("invokeMethod", broker->bft->invokeMethod, broker, raw(context), target, method.c_str(), in, out);
+}
+
+bool CmpiMBService::deliversBeforeReturning() const {
+    const char* name = raw(broker_)->bft->brokerName;
+    return name != nullptr && name == sfcbBrokerName;
 }
 
 void CmpiMBService::makeInstance(const CmpiObjectPath& classPath) const {

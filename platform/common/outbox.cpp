@@ -8,13 +8,15 @@
 namespace ZOT {
 namespace {
 
-/// A failure is logged; one other than CmpiStatus is thrown again.
-void deliver(const CmpiContext& context, const Logger& logger, const CmpiInstance& indication) {
+/// Whether the broker took the indication. A failure is logged; one other than CmpiStatus is thrown again.
+bool deliver(const CmpiContext& context, const Logger& logger, const CmpiInstance& indication) {
     try {
         CmpiMBService(ZOTUtil::getBroker())
             .deliverIndication(context, indication.getPath().getNameSpace(), indication);
+        return true;
     } catch (const CmpiStatus& status) {
         logger.error("indication send failure: %s", status.str());
+        return false;
     } catch (...) {
         logger.error("indication send failure: %s", CmpiCpp::currentStatus().str());
         throw;
@@ -37,12 +39,15 @@ void Outbox::afterHandOver(Action action) {
 
 void Outbox::send(const CmpiContext& context) {
     std::exception_ptr firstForeign;
+    bool taken = true;
     for (const std::variant<Item, Action>& step : steps_) {
         try {
             if (const Item* indication = std::get_if<Item>(&step)) {
-                deliver(context, indication->logger, indication->instance);
+                // What the delivery throws leaves it false.
+                const bool takenBefore = std::exchange(taken, false);
+                taken = deliver(context, indication->logger, indication->instance) && takenBefore;
             } else {
-                std::get<Action>(step)();
+                std::get<Action>(step)(std::exchange(taken, true));
             }
         } catch (...) {
             firstForeign = firstForeign ? firstForeign : std::current_exception();

@@ -24,7 +24,8 @@ public:
     /// For the server provider, which shows the group's status on the computer system.
     void addGroupStatus(const Logger& logger, CmpiInstance group);
 
-    using Action = std::function<void()>;
+    /// Told whether the broker took every indication added since the action before, or since the start.
+    using Action = std::function<void(bool taken)>;
 
     /// Runs the action once the indications added before it have been handed to the broker, whatever it
     /// answered: on the sending thread, without the cycle's lock. A process that ends first never runs it.

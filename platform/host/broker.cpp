@@ -244,11 +244,20 @@ CMPIBoolean classPathIsA(const CMPIBroker* broker, const CMPIObjectPath* path, c
 
 constexpr CMPIUnusedSlot unused = nullptr;
 
+/// The providers tell the object managers apart by the name, so the host takes the one that it imitates.
+constexpr CMPIBrokerFT servicesNamed(const char* brokerName) {
+    // clang-format off
+    return {0, CMPICurrentVersion, brokerName, prepareAttachThread, attachThread, detachThread,
+        deliverIndication, enumerateInstanceNames, getInstance, unused, unused, unused, unused,
+        enumerateInstances, unused, unused, unused, unused,
+        invokeMethod, unused, unused};
+    // clang-format on
+}
+
+CMPIBrokerFT sfcbServices = servicesNamed("RequestHandler");
+CMPIBrokerFT pegasusServices = servicesNamed("Pegasus");
+
 // clang-format off
-CMPIBrokerFT services{0, CMPICurrentVersion, "zot-host", prepareAttachThread, attachThread, detachThread,
-    deliverIndication, enumerateInstanceNames, getInstance, unused, unused, unused, unused,
-    enumerateInstances, unused, unused, unused, unused,
-    invokeMethod, unused, unused};
 CMPIBrokerEncFT factories{CMPICurrentVersion,
     newInstance, newObjectPath, newArgs, newString, newArray,
     newDateTime, newDateTimeFromBinary, newDateTimeFromChars, unused,
@@ -258,8 +267,9 @@ CMPIBrokerEncFT factories{CMPICurrentVersion,
 } // namespace
 
 Broker::Broker(Dispatcher& dispatcher, std::string provider)
-    : handle_{this, &services, &factories, nullptr, nullptr}, dispatcher_(dispatcher),
-      provider_(std::move(provider)) {}
+    : handle_{this, dispatcher.style() == Style::sfcb ? &sfcbServices : &pegasusServices, &factories, nullptr,
+              nullptr},
+      dispatcher_(dispatcher), provider_(std::move(provider)) {}
 
 bool Broker::hasFetched(std::string_view className) const {
     const std::scoped_lock lock(fetchedMutex_);

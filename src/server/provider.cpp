@@ -22,10 +22,11 @@ constexpr int physlocUser = 2;
 constexpr std::uint32_t done = 0;
 constexpr std::uint32_t testEventAlreadyQueued = 3;
 
-/// How long the terminating clean-up stays once it has handed the farewell over. At its stop OpenPegasus
-/// clears its subscriptions straight after the providers' clean-ups, but looks them up for an indication only
-/// once it has read the indication's class, which is slow unless a poll came before: the farewell of a
-/// clean-up that returned at once mostly lost. sfcb gives a provider process about 5 s at its stop.
+/// How long the terminating clean-up stays once the broker has taken the farewell, unless the broker has
+/// matched it to the subscriptions already. At its stop OpenPegasus clears its subscriptions straight after
+/// the providers' clean-ups, but looks them up for an indication only once it has read the indication's
+/// class, which is slow unless a poll came before: the farewell of a clean-up that returned at once mostly
+/// lost. A broker that is not known to have matched it gets the same wait, which costs a stop little.
 constexpr std::chrono::milliseconds farewellHeadStart{100};
 
 std::int64_t now() {
@@ -148,14 +149,18 @@ void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
         logger().warn("cannot send the farewell: no context was kept for it");
         return;
     }
-    std::optional<std::chrono::steady_clock::time_point> handedOver;
+    std::optional<std::chrono::steady_clock::time_point> taken;
     try {
         kept->use([&](const CmpiContext& context) {
             // After every cycle that has begun.
             deliveries_.run(std::unique_lock(cycleMutex_), context, [&](Outbox& outbox) {
                 BaseServerIndication(logger(), providerNamespace)
                     .sendIndication(ServerEvent::providerStopped, "", {}, outbox);
-                outbox.afterHandOver([&handedOver] { handedOver = std::chrono::steady_clock::now(); });
+                outbox.afterHandOver([&taken](bool wasTaken) {
+                    if (wasTaken) {
+                        taken = std::chrono::steady_clock::now();
+                    }
+                });
             });
         });
     } catch (...) {
@@ -163,8 +168,8 @@ void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
         kept->release();
     }
     // The line let go of the cycles' lock before it sent: nothing waits for this but the object manager.
-    if (handedOver) {
-        std::this_thread::sleep_until(*handedOver + farewellHeadStart);
+    if (taken && !CmpiMBService(ZOTUtil::getBroker()).deliversBeforeReturning()) {
+        std::this_thread::sleep_until(*taken + farewellHeadStart);
     }
 }
 

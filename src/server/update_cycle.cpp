@@ -55,9 +55,8 @@ void ServerUpdateCycle::reportStart(const BootReport& boot, const Send& send, Ou
             send(ServerEvent::bootCompleted);
             ComputerSystemMRAx86::_update_os_status();
             // A process that ends while the event waits leaves no marker, and its successor raises the event.
-            outbox.afterHandOver([&logger = logger_, bootTime = boot.hypervisor.getLastBootUpTimeText()] {
-                writeBootMarker(logger, bootTime);
-            });
+            outbox.afterHandOver([&logger = logger_, bootTime = boot.hypervisor.getLastBootUpTimeText()](
+                                     bool /*taken*/) { writeBootMarker(logger, bootTime); });
         }
     }
     send(ServerEvent::providerStarted);

@@ -173,48 +173,51 @@ TEST_P(Farewell, KeepsOneCopyOfAContextAndReleasesItAtTheCleanUp) {
 }
 
 /// OpenPegasus clears its subscriptions right after the clean-ups at its stop, and a farewell whose clean-up
-/// waited 100 ms after handing it over won that race in every stop.
-TEST_P(Farewell, HasAHeadStartBeforeTheCleanUpReturnsAndNoWaitWithoutOne) {
+/// waited 100 ms after handing it over won that race in every stop. sfcb's delivery returns once the
+/// listeners have had it, so there the wait would buy nothing.
+TEST_P(Farewell, HasAHeadStartOnlyWhereTheBrokerTookItAndMayNotHaveMatchedItYet) {
     using Clock = std::chrono::steady_clock;
     constexpr auto headStart = 100ms;
-    struct Ending {
-        std::optional<Clock::time_point> delivered;
-        Clock::time_point began;
-        Clock::time_point returned;
-        std::vector<Host::Instance> indications;
+    const bool byPegasus = GetParam() == Host::Style::pegasus;
+    struct Case {
+        std::string what;
+        Lines calls;
+        CMPIrc delivery;
+        bool handedOver;
+        bool waits;
     };
-    const auto endServerProvider = [&] {
-        Ending ending;
-        host().setHook([&](std::string_view slot) {
-            if (slot == "deliverIndication") {
-                ending.delivered = Clock::now();
-            }
-            return CMPI_RC_OK;
-        });
-        ending.began = Clock::now();
-        ending.indications = host().cleanUp({.provider = "ZOTBaseServer"}).indications;
-        ending.returned = Clock::now();
-        host().setHook({});
-        stop();
-        return ending;
-    };
-
-    subscribe();
-    const Ending farewell = endServerProvider();
-    EXPECT_EQ(eventsOf(farewell.indications), "2 ");
-    ASSERT_TRUE(farewell.delivered);
-    EXPECT_GE(farewell.returned - *farewell.delivered, headStart);
-
-    for (const auto& [what, calls] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"nobody subscribed", {"poll"}},
-             {"the last subscription went", {"subscribe", "poll", "unsubscribe"}},
+    for (const Case& ending : std::vector<Case>{
+             {"a subscriber", {"subscribe"}, CMPI_RC_OK, true, byPegasus},
+             {"the broker refused the farewell", {"subscribe"}, CMPI_RC_ERR_FAILED, true, false},
+             {"nobody subscribed", {"poll"}, CMPI_RC_OK, false, false},
+             {"the last subscription went", {"subscribe", "poll", "unsubscribe"}, CMPI_RC_OK, false, false},
          }) {
-        for (const std::string& call : calls) {
+        for (const std::string& call : ending.calls) {
             ok(call);
         }
-        const Ending silent = endServerProvider();
-        EXPECT_THAT(silent.indications, IsEmpty()) << what;
-        EXPECT_LT(silent.returned - silent.began, headStart) << what;
+        std::optional<Clock::time_point> delivered;
+        host().setHook([&](std::string_view slot) {
+            if (slot != "deliverIndication") {
+                return CMPI_RC_OK;
+            }
+            delivered = Clock::now();
+            return ending.delivery;
+        });
+        const Clock::time_point began = Clock::now();
+        const std::vector<Host::Instance> indications =
+            host().cleanUp({.provider = "ZOTBaseServer"}).indications;
+        const Clock::time_point returned = Clock::now();
+        host().setHook({});
+        stop();
+
+        const bool farewell = ending.handedOver && ending.delivery == CMPI_RC_OK;
+        EXPECT_EQ(eventsOf(indications), farewell ? "2 " : "") << ending.what;
+        ASSERT_EQ(delivered.has_value(), ending.handedOver) << ending.what;
+        if (ending.waits) {
+            EXPECT_GE(returned - *delivered, headStart) << ending.what;
+        } else {
+            EXPECT_LT(returned - began, headStart) << ending.what;
+        }
     }
 }
 
