@@ -27,8 +27,10 @@ enum class Style {
     /// subscription whatever its state. Shuts down registration by registration, turning indications off
     /// directly before their clean-up, and hands each terminating clean-up a new and empty context. Makes a
     /// provider's up-calls one at a time, and they need `CMPIPrincipal`; answers classPathIsA of a class
-    /// against its own name without one. Fetches a class at a provider's first instance of it, and holds
-    /// every newInstance of the provider while a fetch waits.
+    /// against its own name without one, and asks it of each registration that an enumeration reaches
+    /// through an ancestor, before it asks the provider. Fetches a class at a provider's first instance of
+    /// it, and holds every newInstance of the provider while a fetch waits. Names its broker
+    /// "RequestHandler".
     sfcb,
     /// Asks once for each association class, and refuses a role that is not a name, and a source or a filter
     /// whose class the namespace does not have. Its setPropertyFilter does nothing: it applies property lists
@@ -38,7 +40,8 @@ enum class Style {
     /// for each removal, and turns indications on after the first and off after the last; it switches a
     /// subscription off as it removes one and on as it makes one, and calls nothing for one made off. At
     /// shutdown only cleans up. Its contexts for enableIndications, disableIndications and terminating
-    /// clean-ups have none of a request's entries, and its up-calls do without them.
+    /// clean-ups have none of a request's entries, and its up-calls do without them. Names its broker
+    /// "Pegasus".
     pegasus,
 };
 

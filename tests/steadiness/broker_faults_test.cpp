@@ -153,7 +153,7 @@ private:
     void prepare() {
         inventory = smallInventory();
         save();
-        // Whatever the last attempt left: a farewell would hold the clean-up for its head start.
+        // Whatever the last attempt left, without a farewell, which is not what is tried here.
         run("unsubscribe");
         host().cleanUp();
         std::filesystem::remove_all(stateDirectory());
