@@ -48,17 +48,16 @@ void runAll() {
         for (const auto& [name, work] : timedWorks) {
             add(name, work, array)->ComputeStatistics(bestOfRepetitions, shortest);
         }
-        if (array.diskCount() == fewDisks) {
-            // Each round loads the providers anew, which takes longer than the clean-up.
-            for (const auto& [name, work] : cleanUps) {
-                add(name, work, array)
-                    ->UseRealTime()
-                    ->Iterations(cleanUpRounds)
-                    ->ComputeStatistics(bestOfRepetitions, shortest);
-            }
-        }
         add("memory", memory, array)->Iterations(1)->Repetitions(1);
         add("associators-peak", associatorsOfTheArraySystem, array)->Iterations(1)->Repetitions(1);
+    }
+    // Each round loads the providers anew and polls, which is not timed but takes longer than the clean-up:
+    // with the rounds left to the library, that would take minutes.
+    for (const auto& [name, work] : cleanUps) {
+        add(name, work, arrays.front())
+            ->UseRealTime()
+            ->Iterations(cleanUpRounds)
+            ->ComputeStatistics(bestOfRepetitions, shortest);
     }
     Report report;
     benchmark::RunSpecifiedBenchmarks(&report);

@@ -60,10 +60,10 @@ public:
     void invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                       const CmpiArgs& arguments) const;
 
-    /// Whether an indication has been matched to its subscriptions once `deliverIndication` has returned. So
-    /// in sfcb, whose broker calls itself "RequestHandler" and returns once every listener has answered or
-    /// given up. OpenPegasus's ("Pegasus") queues the indication and returns at once; of any other broker
-    /// nothing is known.
+    /// Whether an indication has been matched to its subscriptions once `deliverIndication` has returned. It
+    /// has in sfcb, whose broker calls itself "RequestHandler" and returns once every listener has answered
+    /// or given up. OpenPegasus's ("Pegasus") queues the indication and returns at once, and of any other
+    /// broker nothing is known.
     bool deliversBeforeReturning() const;
 
     /// Has the broker make an instance of the class, and lets it go. Making a broker object can be an up-call

@@ -2,13 +2,15 @@
 
 #include "common/zot_util.h"
 
+#include <cstddef>
 #include <exception>
 #include <utility>
 
 namespace ZOT {
 namespace {
 
-/// Whether the broker took the indication. A failure is logged; one other than CmpiStatus is thrown again.
+/// Whether the broker took the indication. A failure is logged; one other than CmpiStatus is thrown again,
+/// and a broker that throws has not taken it.
 bool deliver(const CmpiContext& context, const Logger& logger, const CmpiInstance& indication) {
     try {
         CmpiMBService(ZOTUtil::getBroker())
@@ -39,15 +41,15 @@ void Outbox::afterHandOver(Action action) {
 
 void Outbox::send(const CmpiContext& context) {
     std::exception_ptr firstForeign;
-    bool taken = true;
+    std::size_t taken = 0; ///< Since the last action.
     for (const std::variant<Item, Action>& step : steps_) {
         try {
             if (const Item* indication = std::get_if<Item>(&step)) {
-                // What the delivery throws leaves it false.
-                const bool takenBefore = std::exchange(taken, false);
-                taken = deliver(context, indication->logger, indication->instance) && takenBefore;
+                if (deliver(context, indication->logger, indication->instance)) {
+                    ++taken;
+                }
             } else {
-                std::get<Action>(step)(std::exchange(taken, true));
+                std::get<Action>(step)(std::exchange(taken, 0));
             }
         } catch (...) {
             firstForeign = firstForeign ? firstForeign : std::current_exception();

@@ -5,6 +5,7 @@
 #include "common/logger.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -24,8 +25,8 @@ public:
     /// For the server provider, which shows the group's status on the computer system.
     void addGroupStatus(const Logger& logger, CmpiInstance group);
 
-    /// Told whether the broker took every indication added since the action before, or since the start.
-    using Action = std::function<void(bool taken)>;
+    /// Told how many of the indications added since the action before, or since the start, the broker took.
+    using Action = std::function<void(std::size_t taken)>;
 
     /// Runs the action once the indications added before it have been handed to the broker, whatever it
     /// answered: on the sending thread, without the cycle's lock. A process that ends first never runs it.

@@ -288,6 +288,10 @@ std::vector<std::string> Broker::fetchedClasses() const {
     return fetchOrder_;
 }
 
+void Broker::awaitUpCallTurn() const {
+    const UpCall turn(*this);
+}
+
 Broker::UpCall::UpCall(const Broker& broker) : broker_(broker) {
     if (broker_.dispatcher_.style() != Style::sfcb) {
         return;

@@ -42,6 +42,9 @@ public:
     /// In the order fetched.
     std::vector<std::string> fetchedClasses() const;
 
+    /// Waits for the provider's turn to make an up-call, as one that is answered at once.
+    void awaitUpCallTurn() const;
+
     /// One up-call of the provider, for as long as it lives. Under sfcb the next one waits until it ends:
     /// sfcb lets a provider process make one up-call at a time. One made meanwhile on the same thread would
     /// wait for good, so it is noted as a violation and let through.

@@ -201,9 +201,8 @@ Results Dispatcher::enumerate(const Path& path, const std::function<Results(cons
             if (style_ == Style::sfcb && hasInstanceProvider(served) &&
                 !sameName(served.name, ancestor.name)) {
                 // sfcb's provider driver asks classPathIsA(registered class, requested class) before it calls
-                // the provider: an up-call of the provider's process, which waits for its turn, and whose
-                // answer sfcb does not keep.
-                const Broker::UpCall isA(providerOf(served).broker());
+                // the provider: an up-call of the provider's process, whose answer sfcb does not keep.
+                providerOf(served).broker().awaitUpCallTurn();
             }
             Results own = ofOneClass(served);
             for (const Path& returned : own.paths) {

@@ -10,6 +10,7 @@
 #include "server/provider_identity.h"
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -156,8 +157,8 @@ void ZOTBaseServerProvider::cleanup(const CmpiContext& /*context*/) {
             deliveries_.run(std::unique_lock(cycleMutex_), context, [&](Outbox& outbox) {
                 BaseServerIndication(logger(), providerNamespace)
                     .sendIndication(ServerEvent::providerStopped, "", {}, outbox);
-                outbox.afterHandOver([&taken](bool wasTaken) {
-                    if (wasTaken) {
+                outbox.afterHandOver([&taken](std::size_t count) {
+                    if (count != 0) {
                         taken = std::chrono::steady_clock::now();
                     }
                 });

@@ -7,6 +7,8 @@
 #include "server/boot_marker.h"
 #include "server/indication.h"
 
+#include <cstddef>
+
 namespace ZOT {
 namespace {
 

@@ -213,10 +213,11 @@ TEST_P(Farewell, HasAHeadStartOnlyWhereTheBrokerTookItAndMayNotHaveMatchedItYet)
         const bool farewell = ending.handedOver && ending.delivery == CMPI_RC_OK;
         EXPECT_EQ(eventsOf(indications), farewell ? "2 " : "") << ending.what;
         ASSERT_EQ(delivered.has_value(), ending.handedOver) << ending.what;
+        const Clock::time_point handedOver = delivered.value_or(began);
         if (ending.waits) {
-            EXPECT_GE(returned - *delivered, headStart) << ending.what;
+            EXPECT_GE(returned - handedOver, headStart) << ending.what;
         } else {
-            EXPECT_LT(returned - began, headStart) << ending.what;
+            EXPECT_LT(returned - handedOver, headStart) << ending.what;
         }
     }
 }

@@ -153,7 +153,7 @@ private:
     void prepare() {
         inventory = smallInventory();
         save();
-        // Whatever the last attempt left, without a farewell, which is not what is tried here.
+        // Whatever the last attempt left, and no farewell, so that the clean-up delivers nothing.
         run("unsubscribe");
         host().cleanUp();
         std::filesystem::remove_all(stateDirectory());

@@ -226,7 +226,7 @@ TEST_P(SlowListener, AnswersFiltersThatNameAnAncestorWithoutAskingTheBroker) {
     EXPECT_TRUE(cycle.get().ok());
 }
 
-TEST_P(SlowListener, HasOnlyAnEnumerationThroughAnAncestorWaitAndOnlyUnderSfcb) {
+TEST_P(SlowListener, HasAnEnumerationThroughAnAncestorWaitOnlyUnderSfcb) {
     std::future<Host::Reply> cycle;
     std::future<Host::Reply> instances;
     std::future<Host::Reply> names;
