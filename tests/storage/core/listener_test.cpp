@@ -58,6 +58,14 @@ protected:
         save();
     }
 
+    /// Fails the first disk and runs the storage provider's cycle on a thread of its own. False unless the
+    /// cycle's alert comes to wait at the gate.
+    bool holdAnAlert(std::future<Host::Reply>& cycle) {
+        failDisk(0);
+        cycle = pollStorage();
+        return gate.awaitDeliveries(1);
+    }
+
     /// Runs the storage provider's cycle on a thread of its own.
     std::future<Host::Reply> pollStorage() {
         return std::async(std::launch::async, [this] { return host().performWork(storageAutoStart); });
@@ -114,9 +122,7 @@ TEST_P(SlowListener, HoldsUpNoRequestNorTheNextPollWhileAPollsAlertsWait) {
     std::future<Host::Reply> first;
     std::future<Host::Reply> second;
     const DeliveryGate::OpenAtExit opener(gate);
-    failDisk(0);
-    first = pollStorage();
-    ASSERT_TRUE(gate.awaitDeliveries(1));
+    ASSERT_TRUE(holdAnAlert(first));
     const std::thread::id firstPoller = gate.deliveries().at(0);
 
     EXPECT_EQ(healthOf(0), failed);
@@ -149,9 +155,7 @@ TEST_P(SlowListener, HasARequestWaitOnlyForTheUpCallsThatItMakesItself) {
     std::future<Host::Reply> cycle;
     std::future<Host::Reply> associators;
     const DeliveryGate::OpenAtExit opener(gate);
-    failDisk(0);
-    cycle = pollStorage();
-    ASSERT_TRUE(gate.awaitDeliveries(1));
+    ASSERT_TRUE(holdAnAlert(cycle));
 
     associators = ask(request);
     expectToWaitOnlyUnderSfcb(associators);
@@ -174,9 +178,7 @@ TEST_P(SlowListener, AnswersTheFirstRequestOfAClassAtOnce) {
                          "associators " + disk.at(1)};
     std::future<Host::Reply> cycle;
     const DeliveryGate::OpenAtExit opener(gate);
-    failDisk(0);
-    cycle = pollStorage();
-    ASSERT_TRUE(gate.awaitDeliveries(1));
+    ASSERT_TRUE(holdAnAlert(cycle));
 
     for (const std::string& request : requests) {
         SCOPED_TRACE(request);
@@ -211,9 +213,7 @@ TEST_P(SlowListener, AnswersFiltersThatNameAnAncestorWithoutAskingTheBroker) {
     }
     std::future<Host::Reply> cycle;
     const DeliveryGate::OpenAtExit opener(gate);
-    failDisk(0);
-    cycle = pollStorage();
-    ASSERT_TRUE(gate.awaitDeliveries(1));
+    ASSERT_TRUE(holdAnAlert(cycle));
 
     for (std::size_t index = 0; index < requests.size(); ++index) {
         const std::optional<Host::Reply> reply = answerOf(requests[index]);
@@ -231,9 +231,7 @@ TEST_P(SlowListener, HasAnEnumerationThroughAnAncestorWaitOnlyUnderSfcb) {
     std::future<Host::Reply> instances;
     std::future<Host::Reply> names;
     const DeliveryGate::OpenAtExit opener(gate);
-    failDisk(0);
-    cycle = pollStorage();
-    ASSERT_TRUE(gate.awaitDeliveries(1));
+    ASSERT_TRUE(holdAnAlert(cycle));
 
     for (const std::string& request : {std::string("instances ZOT_TADiskDrive"), "get " + disk.at(1)}) {
         const std::optional<Host::Reply> reply = answerOf(request);
